@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kolomir {
+
+/// Why a scanned draw or bet was not stored.
+enum class AddResult {
+    Stored,
+    DrawNumberOutOfRange, ///< the draw number lies outside 1..50000
+    DrawTableFull,        ///< the history already holds 50000 draws
+    BetTableFull,         ///< the list already holds 100001 bets
+    SizeBelowFive,        ///< no number other than 0 from the fifth position on
+};
+
+/// The lines a reader passed over because storing them would break a table's limits. The
+/// load goes on past them, so the user keeps every good line and is told what was left out.
+class SkippedLines {
+public:
+    void Add(AddResult why, std::int64_t lineNumber);
+    bool Empty() const { return groups_.empty(); }
+    std::int64_t Count() const;
+    /// A message for the user naming the reasons and the first line numbers; empty when
+    /// no line was skipped.
+    std::string Message(std::string_view fileName) const;
+
+private:
+    struct Group {
+        AddResult why;
+        std::int64_t count = 0;
+        std::vector<std::int64_t> firstLines;
+    };
+    std::vector<Group> groups_;
+};
+
+} // namespace kolomir
