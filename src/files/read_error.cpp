@@ -21,7 +21,9 @@ std::string IoErrorMessage(int error) {
     }
 }
 
-void ThrowIoError(int error) { throw ReadError(IoErrorMessage(error)); }
+void ThrowIoError(int error) {
+    throw ReadError(IoErrorMessage(error));
+}
 
 void ThrowConversionError(std::string_view digits) {
     std::string message = "'";

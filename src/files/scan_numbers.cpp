@@ -8,7 +8,9 @@
 namespace kolomir {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 int ScanNumbers(std::string_view line, int limit, LineNumbers& numbers) {

@@ -29,8 +29,8 @@ std::string Reason(AddResult why) {
 } // namespace
 
 void SkippedLines::Add(AddResult why, std::int64_t lineNumber) {
-    auto group =
-        std::find_if(groups_.begin(), groups_.end(), [why](const Group& g) { return g.why == why; });
+    auto group = std::find_if(groups_.begin(), groups_.end(),
+                              [why](const Group& g) { return g.why == why; });
     if (group == groups_.end())
         group = groups_.insert(groups_.end(), Group{why, 0, {}});
     ++group->count;

@@ -17,11 +17,11 @@ using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Kolomir needs long double to be the 80-bit extended format (64-bit significand)");
 
-inline constexpr std::int32_t kMaxDraws = 50000;    ///< draw numbers 1..50000
-inline constexpr std::int32_t kBetSlots = 100001;   ///< bet slots 0..100000
-inline constexpr int kMinBetSize = 5;                ///< first row of the price tables
-inline constexpr int kMaxBetSizeRow = 19;            ///< last row of the price tables
-inline constexpr int kMaxMatches = 6;                ///< match counts 0..6
+inline constexpr std::int32_t kMaxDraws = 50000;  ///< draw numbers 1..50000
+inline constexpr std::int32_t kBetSlots = 100001; ///< bet slots 0..100000
+inline constexpr int kMinBetSize = 5;             ///< first row of the price tables
+inline constexpr int kMaxBetSizeRow = 19;         ///< last row of the price tables
+inline constexpr int kMaxMatches = 6;             ///< match counts 0..6
 inline constexpr int kBandCount = 6;
 
 /// A fixed-capacity table indexed First..Last, zero-filled at creation; it never grows.

@@ -1,1 +1,232 @@
+#include "files/read_combs.h"
+#include "files/read_error.h"
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace kolomir {
+namespace {
+
+using namespace std::string_literals;
+using Rows = std::vector<std::pair<int, DrawRow>>;
+
+class ReadCombsTest : public ::testing::Test {
+protected:
+    ReadCombsTest() { SetGameProfile(*model); }
+
+    SkippedLines Load(const std::string& content) {
+        return ReadCombs(*model, dir.Write("6x45.txt", content));
+    }
+    std::string LoadError(const std::string& path) {
+        try {
+            (void)ReadCombs(*model, path);
+        } catch (const ReadError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<Model> model = std::make_unique<Model>();
+};
+
+struct HistoryCase {
+    const char* name;
+    std::string content;
+    int drawCount;
+    Rows rows;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const HistoryCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.name);
+}
+
+class ReadCombsStores : public ReadCombsTest, public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(ReadCombsStores, TheAcceptedLines) {
+    const HistoryCase& c = GetParam();
+    const SkippedLines skipped = Load(c.content);
+    EXPECT_TRUE(skipped.Empty());
+    EXPECT_EQ(model->DrawCount, c.drawCount);
+    for (const auto& [draw, row] : c.rows)
+        EXPECT_EQ(model->DrawTable[draw], row) << "draw " << draw;
+}
+
+const std::string kTwoDraws = "1 1 2 3 4 5 6\n2 7 8 9 10 11 12\n";
+const DrawRow kRow1 = {1, 2, 3, 4, 5, 6};
+const DrawRow kRow2 = {7, 8, 9, 10, 11, 12};
+const DrawRow kZeros = {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadCombsStores,
+    ::testing::Values(
+        HistoryCase{"LineExamples",
+                    "1 5 12 18 33 40 41\n12: 03, 07, 19, 22, 31, 45\nno. 3 - 1 9 17 25 33 41 44\n"
+                    "4 2 8 16 32\n",
+                    3,
+                    {{1, {5, 12, 18, 33, 40, 41}},
+                     {12, {3, 7, 19, 22, 31, 45}},
+                     {3, {1, 9, 17, 25, 33, 41}},
+                     {4, kZeros}}},
+        HistoryCase{"LfLineEnds", kTwoDraws, 2, {{1, kRow1}, {2, kRow2}}},
+        HistoryCase{
+            "CrLfLineEnds", "1 1 2 3 4 5 6\r\n2 7 8 9 10 11 12\r\n", 2, {{1, kRow1}, {2, kRow2}}},
+        HistoryCase{"CrAloneIsDroppedAndJoinsTheLines",
+                    "1 1 2 3 4 5 6\r2 7 8 9 10 11 12\r",
+                    1,
+                    {{1, {1, 2, 3, 4, 5, 62}}, {2, kZeros}}},
+        HistoryCase{"LastLineWithoutLineEnd", "1 1 2 3 4 5 6\n2 7 8 9 10 11 12", 2, {{2, kRow2}}},
+        HistoryCase{
+            "EndMarkAtALineStartEndsTheFile", "1 1 2 3 4 5 6\n\x1a" + kTwoDraws, 1, {{1, kRow1}}},
+        HistoryCase{"EndMarkAfterTheLastLineEnd", kTwoDraws + "\x1a", 2, {{2, kRow2}}},
+        HistoryCase{"EndMarkInsideALineCutsOnlyThatLine",
+                    "1 1 2 3\x1a 4 5 6\n2 7 8 9 10 11 12\n",
+                    1,
+                    {{1, kZeros}, {2, kRow2}}},
+        HistoryCase{"SecondEndMarkInTheCutPartEndsTheFile",
+                    "1 1 2 3 4 5 6\x1a x\x1a y\n2 7 8 9 10 11 12\n",
+                    1,
+                    {{1, kRow1}, {2, kZeros}}},
+        HistoryCase{"NulEndsTheScanOfItsLine",
+                    "1 1 2\0 3 4 5 6\n2 7 8 9 10 11 12\n"s,
+                    1,
+                    {{1, kZeros}, {2, kRow2}}},
+        HistoryCase{"Utf16YieldsNoLine",
+                    "\xFF\xFE"
+                    "1\0 \0"
+                    "1\0 \0"
+                    "2\0 \0"
+                    "3\0 \0"
+                    "4\0 \0"
+                    "5\0 \0"
+                    "6\0\n\0"s,
+                    0,
+                    {{1, kZeros}}},
+        HistoryCase{
+            "LaterLineOfTheSameDrawWins", "5 1 2 3 4 5 6\n5 7 8 9 10 11 12\n", 2, {{5, kRow2}}},
+        HistoryCase{"GapLeavesAZeroRow",
+                    "1 1 2 3 4 5 6\n3 7 8 9 10 11 12\n",
+                    2,
+                    {{1, kRow1}, {2, kZeros}, {3, kRow2}}},
+        HistoryCase{"NumbersOutsideTheGameAreKept",
+                    "7 0 46 301 2147483647 45 45\n",
+                    1,
+                    {{7, {0, 46, 301, 2147483647, 45, 45}}}},
+        HistoryCase{"EmptyFile", "", 0, {{1, kZeros}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ReadCombsTest, ReadsTheRealHistory) {
+    if (!std::filesystem::exists(KOLOMIR_REAL_HISTORY))
+        GTEST_SKIP() << "the real history is not beside this checkout";
+    const SkippedLines skipped = ReadCombs(*model, KOLOMIR_REAL_HISTORY);
+    EXPECT_TRUE(skipped.Empty());
+    EXPECT_EQ(model->DrawCount, 1238);
+    EXPECT_EQ(model->DrawTable[1], (DrawRow{10, 23, 29, 33, 37, 40}));
+    EXPECT_EQ(model->DrawTable[1238], (DrawRow{2, 13, 18, 32, 38, 42}));
+}
+
+TEST_F(ReadCombsTest, OpensTheHistoryInTheWorkingFolder) {
+    dir.Write("6x45.txt", kTwoDraws);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const SkippedLines skipped = StartUp(*model);
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(skipped.Empty());
+    EXPECT_EQ(model->DrawCount, 2);
+    EXPECT_EQ(model->DrawCursor, 3);
+    EXPECT_EQ(model->BetCostTable[6], 50);
+}
+
+TEST_F(ReadCombsTest, NamesEachKindOfOpenFailure) {
+    dir.Write("plain", "x");
+    std::filesystem::create_directory(dir.Path() / "folder");
+    const std::string base = dir.Path().string();
+    EXPECT_EQ(LoadError(base + "/missing.txt"), "File not found");
+    EXPECT_EQ(LoadError(base + "/no-such-folder/6x45.txt"), "Invalid filename");
+    EXPECT_EQ(LoadError(base + "/plain/6x45.txt"), "Invalid filename");
+    EXPECT_EQ(LoadError(base + "/folder"), "File access denied");
+}
+
+TEST_F(ReadCombsTest, UnreadableFileIsAccessDenied) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const std::string path = dir.Write("6x45.txt", kTwoDraws);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_EQ(LoadError(path), "File access denied");
+}
+
+TEST(IoErrorMessage, FollowsTheSystemErrorNumber) {
+    EXPECT_EQ(IoErrorMessage(EMFILE), "Too many open files");
+    EXPECT_EQ(IoErrorMessage(ENFILE), "Too many open files");
+    EXPECT_EQ(IoErrorMessage(EPERM), "File access denied");
+    EXPECT_EQ(IoErrorMessage(EIO), "I/O error 5");
+}
+
+TEST_F(ReadCombsTest, FailedOpenKeepsTheRowsButCountsNothing) {
+    model->DrawTable[9] = kRow2;
+    model->DrawCount = 9;
+    EXPECT_EQ(LoadError((dir.Path() / "missing").string()), "File not found");
+    EXPECT_EQ(model->DrawCount, 0);
+    EXPECT_EQ(model->DrawTable[9], kRow2);
+}
+
+TEST_F(ReadCombsTest, NumberTooLargeStopsTheLoadAndKeepsTheLinesBefore) {
+    const std::string path = dir.Write("6x45.txt", kTwoDraws + "3 1 2 3 4 5 0002147483648\n"
+                                                               "4 1 2 3 4 5 6\n");
+    EXPECT_EQ(LoadError(path), "'0002147483648' is not a valid integer value");
+    EXPECT_EQ(model->DrawCount, 2);
+    EXPECT_EQ(model->DrawTable[2], kRow2);
+    EXPECT_EQ(model->DrawTable[3], kZeros);
+    EXPECT_EQ(model->DrawTable[4], kZeros);
+}
+
+TEST_F(ReadCombsTest, SkipsAndReportsDrawNumbersOutsideTheTable) {
+    const SkippedLines skipped = Load("0 1 2 3 4 5 6\n"
+                                      "1 1 2 3 4 5 6\n"
+                                      "50001 1 2 3 4 5 6\n"
+                                      "2147483647 1 2 3 4 5 6\n"
+                                      "50000 7 8 9 10 11 12\n");
+    EXPECT_EQ(model->DrawCount, 2);
+    EXPECT_EQ(model->DrawTable[50000], kRow2);
+    EXPECT_EQ(skipped.Count(), 3);
+    EXPECT_EQ(skipped.Message("6x45.txt"),
+              "3 lines of \"6x45.txt\" could not be stored and were skipped:\n"
+              "the draw number is outside 1..50000: lines 1, 3, 4");
+}
+
+TEST_F(ReadCombsTest, StopsCountingAtTheTableCapacity) {
+    std::string content;
+    for (int draw = 1; draw <= kMaxDraws; ++draw)
+        content += std::to_string(draw) + " 1 2 3 4 5 6\n";
+    content += "\n7 7 8 9 10 11 12\n8 7 8 9 10 11 12\n";
+    const SkippedLines skipped = Load(content);
+    EXPECT_EQ(model->DrawCount, kMaxDraws);
+    EXPECT_EQ(model->DrawTable[7], kRow1);
+    EXPECT_EQ(skipped.Message("6x45.txt"),
+              "2 lines of \"6x45.txt\" could not be stored and were skipped:\n"
+              "the history already holds the most draws it can, 50000: lines 50002, 50003");
+}
+
+TEST_F(ReadCombsTest, LongLinesAndLongNumbersLoad) {
+    // Lines far longer than the reader's buffer must not be cut at buffer edges.
+    const std::string padding(300000, ' ');
+    const std::string zeros(200000, '0');
+    const SkippedLines skipped =
+        Load("1" + padding + "1 2 3 4 5 " + zeros + "6\n" + padding + "2 7 8 9 10 11 12\r\n");
+    EXPECT_TRUE(skipped.Empty());
+    EXPECT_EQ(model->DrawCount, 2);
+    EXPECT_EQ(model->DrawTable[1], kRow1);
+    EXPECT_EQ(model->DrawTable[2], kRow2);
+}
+
+} // namespace
+} // namespace kolomir
