@@ -10,6 +10,7 @@ namespace kolomir {
 /// Checks every bet against draws 1..DrawCursor − 1 and writes the whole report to `sink`:
 /// Clear once, then one Print per line. `shablon` adds the band counters to each draw line;
 /// `decimalSeparator` is the locale's. Refills Kols and BandCounters; changes no other table.
-void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator = ".");
+void RunCheck(Model& model, bool shablon, ReportSink& sink,
+              std::string_view decimalSeparator = ".");
 
 } // namespace kolomir

@@ -1,0 +1,30 @@
+// The bet list reader over arbitrary bytes: every stored bet must fit the price tables.
+#include "files/read_bets.h"
+#include "files/read_error.h"
+#include "memory_file.h"
+
+#include <cstdlib>
+#include <memory>
+
+using namespace kolomir;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::unique_ptr<Model> model = [] {
+        auto made = std::make_unique<Model>();
+        SetGameProfile(*made);
+        return made;
+    }();
+    const fuzz::MemoryFile file(data, size);
+    try {
+        (void)ReadBets(*model, file.Path());
+    } catch (const ReadError&) {
+    }
+    if (model->BetCount < 0 || model->BetCount > kBetSlots)
+        std::abort();
+    for (int slot = 0; slot < model->BetCount; ++slot) {
+        const int betSize = model->BetTable[slot].Size;
+        if (betSize < kMinBetSize || betSize > 19)
+            std::abort();
+    }
+    return 0;
+}
