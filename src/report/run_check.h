@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/model.h"
+#include "report/match_counter.h"
 #include "report/report_sink.h"
 
 #include <string_view>
@@ -12,5 +13,10 @@ namespace kolomir {
 /// `decimalSeparator` is the locale's. Refills Kols and BandCounters; changes no other table.
 void RunCheck(Model& model, bool shablon, ReportSink& sink,
               std::string_view decimalSeparator = ".");
+
+/// RunCheck with the match counts taken from `counter`; the report is the same for every
+/// counter that counts as LiteralMatchCounter does.
+void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
+                  MatchCounter& counter);
 
 } // namespace kolomir

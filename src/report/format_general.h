@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/model.h"
+
+#include <string>
+#include <string_view>
+
+namespace kolomir {
+
+/// `value` in the general format with 15 significant digits: fixed notation while the decimal
+/// exponent allows it (from 0.0001 up to just below 10^15), exponent notation ("1E15", "1E-5")
+/// outside; no trailing zeros, "0" for zero, `decimalSeparator` between the integer and the
+/// fraction digits. Ties at the 15th digit round to even.
+std::string FormatGeneral(Extended value, std::string_view decimalSeparator = ".");
+
+} // namespace kolomir
