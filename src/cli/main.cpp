@@ -1,0 +1,76 @@
+// kolomir-report: the check run of the program without its window. It loads the history and a
+// bet list the way the program does and writes the report to standard output.
+
+#include "cli/command_line.h"
+#include "cli/stream_sink.h"
+#include "files/read_bets.h"
+#include "files/read_combs.h"
+#include "report/run_check.h"
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using kolomir::cli::Command;
+
+void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::string& path) {
+    if (!skipped.Empty())
+        std::fprintf(stderr, "kolomir-report: warning: %s\n", skipped.Message(path).c_str());
+}
+
+// Numbers in the report follow the user's locale; C and POSIX give ".".
+std::string LocaleDecimalSeparator() {
+    std::setlocale(LC_ALL, "");
+    const char* separator = std::localeconv()->decimal_point;
+    return separator && *separator ? separator : ".";
+}
+
+int PrintAndExit(const char* text) {
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
+        std::perror("kolomir-report");
+        return 1;
+    }
+    return 0;
+}
+
+int Report(const Command& command) {
+    const std::string separator = LocaleDecimalSeparator();
+    const auto model = std::make_unique<kolomir::Model>();
+    WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
+    WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
+    kolomir::cli::StreamSink sink(STDOUT_FILENO);
+    kolomir::RunCheck(*model, command.shablon, sink, separator);
+    sink.Finish();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Command command;
+    try {
+        command = kolomir::cli::ParseCommandLine({argv + 1, std::size_t(argc - 1)});
+    } catch (const kolomir::cli::UsageError& error) {
+        std::fprintf(stderr, "kolomir-report: %s\n%s", error.what(), kolomir::cli::kUsage);
+        return 2;
+    }
+    switch (command.action) {
+    case Command::Action::Help:
+        return PrintAndExit(kolomir::cli::kHelp);
+    case Command::Action::Version:
+        return PrintAndExit("kolomir-report " KOLOMIR_VERSION "\n");
+    case Command::Action::Report:
+        break;
+    }
+    try {
+        return Report(command);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kolomir-report: %s\n", error.what());
+        return 1;
+    }
+}

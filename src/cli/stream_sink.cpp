@@ -1,0 +1,58 @@
+#include "cli/stream_sink.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <unistd.h>
+
+namespace kolomir::cli {
+
+namespace {
+
+[[noreturn]] void ThrowWriteError(int error) {
+    throw std::system_error(error, std::generic_category(), "cannot write the report");
+}
+
+} // namespace
+
+StreamSink::StreamSink(int fd, std::size_t bufferSize) : fd_(fd), buffer_(bufferSize) {}
+
+void StreamSink::Print(std::string_view line) {
+    if (used_ + line.size() + 1 > buffer_.size())
+        Flush();
+    if (line.size() + 1 > buffer_.size()) {
+        // A draw line of a huge bet list can outgrow the buffer; it goes out as it is.
+        WriteAll(line);
+        WriteAll("\n");
+        return;
+    }
+    std::memcpy(buffer_.data() + used_, line.data(), line.size());
+    used_ += line.size();
+    buffer_[used_++] = '\n';
+}
+
+void StreamSink::Finish() {
+    Flush();
+    // Some file systems report a failed write only when the file is closed.
+    if (::close(fd_) != 0 && errno != EINTR)
+        ThrowWriteError(errno);
+}
+
+void StreamSink::Flush() {
+    WriteAll(std::string_view(buffer_.data(), used_));
+    used_ = 0;
+}
+
+void StreamSink::WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowWriteError(errno);
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+}
+
+} // namespace kolomir::cli

@@ -1,0 +1,261 @@
+// kolomir-report through its real binary: arguments, files, locale, exit codes and output bytes.
+
+#include "run_program.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kolomir {
+namespace {
+
+const std::string kData = std::string(KOLOMIR_TEST_DATA) + "/cli/";
+const std::string kUsage = "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n";
+
+// No locale variables unless a case sets them: the report must not depend on the test runner's.
+const std::vector<std::string> kPlainEnvironment = {"PATH=/usr/bin:/bin"};
+
+class ReportCommand {
+public:
+    ReportCommand() {
+        Copy("worked_history.txt", "6x45.txt");
+        Copy("worked_history.txt", "history.txt");
+        Copy("worked_bets.txt", "bets.txt");
+    }
+    void Copy(const std::string& fixture, const std::string& name) const {
+        dir_.Write(name, test::ReadWhole(kData + fixture));
+    }
+    void Write(const std::string& name, const std::string& bytes) const { dir_.Write(name, bytes); }
+    test::ProgramRun Run(const std::vector<std::string>& arguments,
+                         std::vector<std::string> environment = kPlainEnvironment,
+                         const std::string& outPath = {}) const {
+        return test::RunProgram(KOLOMIR_REPORT_BINARY, arguments, dir_.Path(), environment,
+                                outPath);
+    }
+    const std::filesystem::path& Folder() const { return dir_.Path(); }
+
+private:
+    test::TempDir dir_;
+};
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out; // exact; "@file" names a fixture in tests/data/cli
+    std::string err; // exact
+    std::map<std::string, std::string> files = {}; // written into the working folder first
+};
+
+void PrintTo(const CliCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KolomirReport : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(KolomirReport, Behaves) {
+    const CliCase& c = GetParam();
+    ReportCommand command;
+    for (const auto& [name, bytes] : c.files)
+        command.Write(name, bytes);
+    const test::ProgramRun run = command.Run(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, c.err);
+    if (c.out.starts_with("@"))
+        EXPECT_EQ(run.out, test::ReadWhole(kData + c.out.substr(1)));
+    else
+        EXPECT_EQ(run.out, c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, KolomirReport,
+    ::testing::Values(
+        CliCase{
+            "WorkedExample", {"--history", "history.txt", "bets.txt"}, 0, "@worked_report.txt", ""},
+        CliCase{"WorkedExampleWithBands",
+                {"--shablon", "--history", "history.txt", "bets.txt"},
+                0,
+                "@worked_report_shablon.txt",
+                ""},
+        CliCase{"HistoryFromTheWorkingFolder", {"bets.txt"}, 0, "@worked_report.txt", ""},
+        CliCase{"OptionsAfterTheBetList",
+                {"bets.txt", "--history=history.txt", "--shablon"},
+                0,
+                "@worked_report_shablon.txt",
+                ""},
+        CliCase{"BetListNamedLikeAnOption",
+                {"--", "-bets.txt"},
+                0,
+                "@worked_report.txt",
+                "",
+                {{"-bets.txt", "3 11 17 25 38 44\n1 2 5 6 7 9\n"}}},
+        CliCase{"SkippedLinesWarnAndTheReportFollows",
+                {"bets.txt"},
+                0,
+                "@worked_report.txt",
+                "kolomir-report: warning: 1 line of \"bets.txt\" could not be stored and was "
+                "skipped:\nno number other than 0 from the fifth number on: line 2\n",
+                {{"bets.txt", "3 11 17 25 38 44\n1 2 3 4 0 0\n1 2 5 6 7 9\n"}}},
+        CliCase{"MissingHistory",
+                {"--history", "none.txt", "bets.txt"},
+                1,
+                "",
+                "kolomir-report: File not found\n"},
+        CliCase{"MissingBetList", {"none.txt"}, 1, "", "kolomir-report: File not found\n"},
+        CliCase{"NumberTooLargeInTheBetList",
+                {"bets.txt"},
+                1,
+                "",
+                "kolomir-report: '99999999999' is not a valid integer value\n",
+                {{"bets.txt", "3 11 17 25 38 44\n99999999999 1 2 3 4 5\n"}}},
+        CliCase{"NoBetList", {"--shablon"}, 2, "", "kolomir-report: no bet list given\n" + kUsage},
+        CliCase{"TwoBetLists",
+                {"bets.txt", "history.txt"},
+                2,
+                "",
+                "kolomir-report: only one bet list can be checked at a time\n" + kUsage},
+        CliCase{"UnknownOption",
+                {"--shablonn", "bets.txt"},
+                2,
+                "",
+                "kolomir-report: unknown option '--shablonn'\n" + kUsage},
+        CliCase{"HistoryWithoutAFile",
+                {"bets.txt", "--history"},
+                2,
+                "",
+                "kolomir-report: --history needs a file name\n" + kUsage},
+        CliCase{"Version", {"--version"}, 0, "kolomir-report 1.1.0.0\n", ""},
+        CliCase{"VersionWinsOverWhatFollows",
+                {"--version", "--bogus"},
+                0,
+                "kolomir-report 1.1.0.0\n",
+                ""}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+TEST(KolomirReportHelp, GoesToStandardOutput) {
+    const test::ProgramRun run = ReportCommand().Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with(kUsage)) << run.out;
+    EXPECT_NE(run.out.find("--shablon"), std::string::npos);
+    EXPECT_NE(run.out.find("--history FILE"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KolomirReportOutput, FailsWhenTheReportCannotBeWritten) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    const test::ProgramRun run = ReportCommand().Run({"bets.txt"}, kPlainEnvironment, "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "kolomir-report: cannot write the report: No space left on device\n");
+}
+
+TEST(KolomirReportOutput, StreamsALargeReportWithoutHoldingIt) {
+    // Every pair of bet and draw writes "36", so the report grows by about 200 bytes per draw;
+    // the peak memory of a long run must not grow with it.
+    ReportCommand command;
+    std::string bets;
+    for (int i = 0; i < 100; ++i)
+        bets += "1 1 1 1 1 1\n";
+    command.Write("bets.txt", bets);
+    auto history = [](int draws) {
+        std::string text;
+        for (int draw = 1; draw <= draws; ++draw)
+            text += std::to_string(draw) + " 1 1 1 1 1 1\n";
+        return text;
+    };
+    command.Write("short.txt", history(10));
+    command.Write("long.txt", history(50000));
+    const std::string out = (command.Folder() / "report.txt").string();
+
+    const test::ProgramRun shortRun =
+        command.Run({"--history", "short.txt", "bets.txt"}, kPlainEnvironment, out);
+    const test::ProgramRun longRun =
+        command.Run({"--history", "long.txt", "bets.txt"}, kPlainEnvironment, out);
+    ASSERT_EQ(shortRun.exitCode, 0);
+    ASSERT_EQ(longRun.exitCode, 0) << longRun.err;
+
+    const std::string report = test::ReadWhole(out);
+    EXPECT_GT(report.size(), 10'000'000u);
+    // Draw lines, totals, an empty line and a big win for every bet, the Kols block.
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 50000 + 5 + 1 + 100 + 9);
+    std::string firstLine = "1: ";
+    for (int bet = 0; bet < 100; ++bet)
+        firstLine += "36";
+    EXPECT_TRUE(report.starts_with(firstLine + "\n")) << report.substr(0, 80);
+    EXPECT_NE(report.find("\n50000: 363636"), std::string::npos);
+    EXPECT_LT(longRun.peakRssKiB - shortRun.peakRssKiB, 4 * 1024)
+        << "peak memory grew with the report: " << shortRun.peakRssKiB << " KiB, then "
+        << longRun.peakRssKiB << " KiB";
+}
+
+// A locale with a decimal comma, built for these tests alone: a test machine may have none.
+class CommaLocale {
+public:
+    static const CommaLocale& Get() {
+        static const CommaLocale locale;
+        return locale;
+    }
+    bool Ready() const { return std::filesystem::exists(dir_.Path() / kName / "LC_NUMERIC"); }
+    std::string LocPath() const { return "LOCPATH=" + dir_.Path().string(); }
+
+    static constexpr const char* kName = "ru_RU.UTF-8";
+
+private:
+    CommaLocale() {
+        const std::string command =
+            "localedef -i ru_RU -f UTF-8 '" + (dir_.Path() / kName).string() + "' >/dev/null 2>&1";
+        (void)std::system(command.c_str());
+    }
+    test::TempDir dir_;
+};
+
+struct LocaleCase {
+    const char* name;
+    std::vector<std::string> variables;
+    std::string percent;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KolomirReportLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(KolomirReportLocale, GivesTheDecimalSeparator) {
+    const LocaleCase& c = GetParam();
+    const CommaLocale& locale = CommaLocale::Get();
+    if (!locale.Ready())
+        GTEST_SKIP() << "localedef could not build " << CommaLocale::kName;
+    ReportCommand command;
+    command.Write("history.txt", "1 1 2 10 11 12 13\n2 20 21 22 23 24 25\n3 30 31 32 33 34 35\n");
+    command.Write("bets.txt", "1 2 3 4 5 6\n");
+    std::vector<std::string> environment = kPlainEnvironment;
+    environment.push_back(locale.LocPath());
+    environment.insert(environment.end(), c.variables.begin(), c.variables.end());
+
+    const test::ProgramRun run = command.Run({"--history", "history.txt", "bets.txt"}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nВозврат, % = " + c.percent + "\n"), std::string::npos) << run.out;
+    // Whole numbers never carry a separator.
+    EXPECT_NE(run.out.find("\nОбщая прибыль = -100\n"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, KolomirReportLocale,
+    ::testing::Values(
+        LocaleCase{"NoneSet", {}, "33.3333333333333"},
+        LocaleCase{"AllC", {"LC_ALL=C"}, "33.3333333333333"},
+        LocaleCase{"Lang", {"LANG=ru_RU.UTF-8"}, "33,3333333333333"},
+        LocaleCase{"Numeric", {"LC_NUMERIC=ru_RU.UTF-8"}, "33,3333333333333"},
+        LocaleCase{"All", {"LC_ALL=ru_RU.UTF-8"}, "33,3333333333333"},
+        LocaleCase{"PosixOverridesLang", {"LANG=ru_RU.UTF-8", "LC_ALL=POSIX"}, "33.3333333333333"},
+        LocaleCase{"UnknownLocaleFallsBackToC", {"LC_ALL=xx_XX.UTF-8"}, "33.3333333333333"}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+} // namespace
+} // namespace kolomir
