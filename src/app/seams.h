@@ -1,0 +1,39 @@
+#pragma once
+
+// Everything modal or outward-facing that a window does goes through one of these, so a test
+// can answer a message box, pick a file or record an opened address without a real dialog.
+
+#include <QString>
+
+#include <functional>
+
+class QFileDialog;
+class QUrl;
+class QWidget;
+
+namespace kolomir {
+
+/// Shows a modal message box over `parent` with `title` and `text`.
+using MessageBox = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+
+/// Shows the prepared file dialog; gives the chosen file, or an empty text on cancel.
+using FileChooser = std::function<QString(QFileDialog& dialog)>;
+
+/// Hands an address to the desktop's default handler; the outcome is not reported.
+using UrlOpener = std::function<void(const QUrl& url)>;
+
+struct Seams {
+    MessageBox showError;
+    MessageBox showWarning;
+    FileChooser chooseFile;
+    UrlOpener openUrl;
+};
+
+/// The real thing: Qt message boxes, the file dialog's own exec, QDesktopServices.
+Seams DesktopSeams();
+
+/// The error box's text: `message` with a full stop added when its last character sorts
+/// after '.'.
+QString ErrorBoxText(const QString& message);
+
+} // namespace kolomir

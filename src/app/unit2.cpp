@@ -1,0 +1,95 @@
+#include "app/unit2.h"
+
+#include "app/clickable_label.h"
+#include "app/urls.h"
+#include "app/window_font.h"
+
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <utility>
+
+namespace kolomir {
+
+TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      openUrl_(std::move(openUrl)) {
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About..."));
+    setFont(WindowFont(8));
+    resize(427, 296);
+
+    // The makers' lines are ours: a project, not a person, stands behind the program.
+    Label1 = AddLine("Label1", QStringLiteral("Авторы Kolomir"), 168, 8);
+    Label2 = AddLine("Label2", QStringLiteral("Свободная программа"), 168, 32);
+    Label3 = AddLine("Label3", QStringLiteral("kolomir@kolomir.example"), 168, 88);
+
+    Label4 = new ClickableLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setText(QString::fromUtf8(Url_Author));
+    QFont linkFont = WindowFont(14);
+    linkFont.setUnderline(true);
+    Label4->setFont(linkFont);
+    QPalette linkPalette = Label4->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label4->setPalette(linkPalette);
+    Label4->move(168, 112);
+    Label4->resize(Label4->sizeHint().width(), 24);
+    connect(Label4, &ClickableLabel::clicked, this, &TAboutForm::Label4Click);
+
+    Label5 = AddLine("Label5", QStringLiteral("Чат: #kolomir"), 168, 136);
+    Label6 = AddLine("Label6", QStringLiteral("На форуме: kolomir"), 168, 192);
+
+    Button_Close = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button_Close->setObjectName(QStringLiteral("Button_Close"));
+    Button_Close->setGeometry(8, 232, 75, 25);
+    connect(Button_Close, &QPushButton::clicked, this, &TAboutForm::Button_CloseClick);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 8, 137, 209);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QPixmap picture(QStringLiteral(":/pictures/about.png"));
+    Image1->setPixmap(
+        picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QLabel* TAboutForm::AddLine(const char* name, const QString& text, int left, int top) {
+    auto* line = new QLabel(text, this);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFont(WindowFont(14));
+    line->move(left, top);
+    line->resize(line->sizeHint().width(), 24);
+    return line;
+}
+
+int TAboutForm::exec() {
+    if (lastPosition_) {
+        move(*lastPosition_);
+    } else if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+        move(desktop->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    return QDialog::exec();
+}
+
+void TAboutForm::Button_CloseClick() {
+    done(QDialog::Accepted);
+}
+
+void TAboutForm::Label4Click() {
+    openUrl_(QUrl(QString::fromUtf8(Url_Author)));
+}
+
+void TAboutForm::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        lastPosition_ = pos();
+    QDialog::hideEvent(event);
+}
+
+} // namespace kolomir

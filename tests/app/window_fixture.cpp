@@ -1,0 +1,57 @@
+#include "window_fixture.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTest>
+
+namespace kolomir::test {
+
+Seams Recorder::MakeSeams() {
+    Seams seams;
+    seams.showError = [this](QWidget* parent, const QString& title, const QString& text) {
+        errors.push_back({title, text, parent != nullptr && parent->isVisible()});
+    };
+    seams.showWarning = [this](QWidget* parent, const QString& title, const QString& text) {
+        warnings.push_back({title, text, parent != nullptr && parent->isVisible()});
+    };
+    seams.chooseFile = [this](QFileDialog& dialog) {
+        dialogTitles << dialog.windowTitle();
+        offeredFiles << dialog.selectedFiles().value(0);
+        if (inspect)
+            inspect(dialog);
+        return choices.isEmpty() ? QString() : choices.takeFirst();
+    };
+    seams.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+    return seams;
+}
+
+WorkFolder::WorkFolder() : previous_(QDir::currentPath()) {
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir::setCurrent(dir_.path()));
+}
+
+WorkFolder::~WorkFolder() {
+    QDir::setCurrent(previous_);
+}
+
+QString WorkFolder::Write(const QString& name, const QByteArray& text) const {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+Program::Program(Recorder& recorder, const QString& programPath)
+    : model(std::make_unique<Model>()) {
+    const Seams seams = recorder.MakeSeams();
+    form = std::make_unique<TForm1>(*model, seams, programPath);
+    about = new TAboutForm(seams.openUrl, form.get());
+    form->SetAboutForm(about);
+}
+
+QStringList Lines(const QString& text) {
+    return text.split(QLatin1Char('\n'));
+}
+
+} // namespace kolomir::test

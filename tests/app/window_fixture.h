@@ -1,0 +1,75 @@
+#pragma once
+
+// What the window tests share: seams that record instead of showing anything, and a fresh
+// working folder per test, since the draw history is read from the working directory.
+
+#include "app/seams.h"
+#include "app/unit1.h"
+#include "app/unit2.h"
+#include "model/model.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kolomir::test {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    bool windowVisible; ///< whether the main window was on screen when the box came
+};
+
+/// Records every box, address and file dialog; answers the file dialog from `choices`.
+struct Recorder {
+    std::vector<ShownBox> errors;
+    std::vector<ShownBox> warnings;
+    std::vector<QUrl> opened;
+    QStringList choices; ///< the next answers of the file dialog; an empty text cancels
+    QStringList dialogTitles;
+    QStringList offeredFiles;                  ///< the file each showing of the dialog started with
+    std::function<void(QFileDialog&)> inspect; ///< looks at the dialog before it answers
+
+    Seams MakeSeams();
+};
+
+/// A temporary folder that is the working directory while it lives.
+class WorkFolder {
+public:
+    WorkFolder();
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    /// Writes `text` to the file `name` in the folder and gives its full path.
+    QString Write(const QString& name, const QByteArray& text) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+/// The worked example's draw history: draws 1 and 2.
+inline const QByteArray kExampleHistory = "1 3 11 25 29 38 40\n2 1 2 11 25 38 45\n";
+/// The worked example's bets A and B.
+inline const QByteArray kExampleBets = "3 11 17 25 38 44\n1 2 5 6 7 9\n";
+
+/// The program as it starts: a model, the main window (FormCreate has run) and the About
+/// dialog, over recording seams.
+struct Program {
+    explicit Program(Recorder& recorder, const QString& programPath = KOLOMIR_PROGRAM);
+
+    std::unique_ptr<Model> model;
+    std::unique_ptr<TForm1> form;
+    TAboutForm* about = nullptr;
+};
+
+/// The lines of a plain text, as the report area holds them.
+QStringList Lines(const QString& text);
+
+} // namespace kolomir::test
