@@ -1,5 +1,6 @@
 #include "app/unit1.h"
 
+#include "app/bold_button.h"
 #include "app/clickable_label.h"
 #include "app/window_font.h"
 
@@ -52,7 +53,7 @@ void TForm1::BuildControls() {
     // Tab moves on to "Show" instead of typing a tab into the report.
     Memo1->setTabChangesFocus(true);
 
-    Button_Show = new QPushButton(QStringLiteral("Show"), client);
+    Button_Show = new BoldButton(QStringLiteral("Show"), client);
     Button_Show->setObjectName(QStringLiteral("Button_Show"));
     Button_Show->setGeometry(370, 88, 105, 41);
     Button_Show->setFont(WindowFont(8, true));

@@ -98,6 +98,10 @@ void TForm1::FlushReport() {
         Memo1->appendPlainText(text);
     pendingReport_.clear();
     pendingLines_ = false;
+    // Line by line, the report area would have followed each new line to the end; the
+    // totals and the histogram stand there, so that is what the player sees first.
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
 }
 
 void TForm1::Menu_OpenClick() {

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace kolomir {
@@ -40,7 +41,7 @@ TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
     Label4->setPalette(linkPalette);
     Label4->move(168, 112);
-    Label4->resize(Label4->sizeHint().width(), 24);
+    Label4->resize(Label4->sizeHint().width(), std::max(24, Label4->sizeHint().height()));
     connect(Label4, &ClickableLabel::clicked, this, &TAboutForm::Label4Click);
 
     Label5 = AddLine("Label5", QStringLiteral("Чат: #kolomir"), 168, 136);
@@ -65,7 +66,8 @@ QLabel* TAboutForm::AddLine(const char* name, const QString& text, int left, int
     line->setObjectName(QString::fromLatin1(name));
     line->setFont(WindowFont(14));
     line->move(left, top);
-    line->resize(line->sizeHint().width(), 24);
+    // As wide as its text; a font taller than the one drawn for gets the room it needs.
+    line->resize(line->sizeHint().width(), std::max(24, line->sizeHint().height()));
     return line;
 }
 

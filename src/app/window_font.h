@@ -11,4 +11,8 @@ void LoadWindowFont();
 /// The windows' font: "MS Sans Serif" at `points`, with close sans-serif fallbacks.
 QFont WindowFont(int points, bool bold = false);
 
+/// Whether text in `font` really comes out bold: false for a bitmap font without a bold face,
+/// which Qt draws in its regular weight.
+bool CanEmbolden(const QFont& font);
+
 } // namespace kolomir

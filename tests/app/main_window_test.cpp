@@ -373,6 +373,7 @@ private slots:
         Find<QCheckBox>(program, "Check_Shablon")->setChecked(shablon);
         Find<QPushButton>(program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);
+        QVERIFY(memo->textCursor().atEnd());
         // A second run replaces the report rather than adding to it.
         Find<QPushButton>(program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);

@@ -1,6 +1,7 @@
 // Takes the README's screenshot: starts the real window in the working directory, opens the
 // bet list given as the first argument through the file-chooser seam, clicks "Show", and
-// saves what the display shows of the window to the PNG file given as the second argument.
+// saves what the display shows of the window to the PNG file given as the second argument;
+// with a third argument, it then shows the About dialog and saves it there too.
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/window_font.h"
@@ -16,8 +17,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kolomir_screenshot BETS.txt OUT.png\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: kolomir_screenshot BETS.txt OUT.png [ABOUT.png]\n");
         return 2;
     }
     const QString bets = QString::fromLocal8Bit(argv[1]);
@@ -29,19 +30,33 @@ int main(int argc, char* argv[]) {
     kolomir::Seams seams = kolomir::DesktopSeams();
     seams.chooseFile = [bets](QFileDialog&) { return bets; };
     kolomir::TForm1 Form1(*model, seams, QApplication::applicationFilePath());
-    Form1.SetAboutForm(new kolomir::TAboutForm(seams.openUrl, &Form1));
+    auto* AboutForm = new kolomir::TAboutForm(seams.openUrl, &Form1);
+    Form1.SetAboutForm(AboutForm);
     Form1.show();
     Form1.Menu_OpenClick();
     Form1.findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();
 
-    int status = 1;
+    const auto grab = [](QWidget& window, const QString& path) {
+        const QRect frame = window.frameGeometry();
+        return window.screen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(path);
+    };
+    bool saved = false;
+    // The timers give the display time to draw the window before it is read back.
     QTimer::singleShot(1500, &Form1, [&] {
-        const QRect frame = Form1.frameGeometry();
-        const QPixmap shot =
-            Form1.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        status = shot.save(out) ? 0 : 1;
-        QApplication::quit();
+        saved = grab(Form1, out);
+        if (argc == 3) {
+            QApplication::quit();
+            return;
+        }
+        QTimer::singleShot(1500, AboutForm, [&] {
+            saved = saved && grab(*AboutForm, QString::fromLocal8Bit(argv[3]));
+            AboutForm->done(QDialog::Accepted);
+            QApplication::quit();
+        });
+        Form1.Menu_AboutClick();
     });
     QApplication::exec();
-    return status;
+    return saved ? 0 : 1;
 }

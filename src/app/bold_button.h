@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace kolomir {
+
+/// A push button whose caption is bold also in a bitmap font that has no bold face: there it
+/// strikes the caption twice, one pixel apart, as the classic desktops did.
+class BoldButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    BoldButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace kolomir
