@@ -49,17 +49,18 @@ std::string SkippedLines::Message(std::string_view fileName) const {
     if (groups_.empty())
         return {};
     const std::int64_t total = Count();
-    std::string text = std::to_string(total) + (total == 1 ? " line" : " lines") + " of \"";
-    text += fileName;
-    text += "\" could not be stored and " + std::string(total == 1 ? "was" : "were") + " skipped:";
+    std::string text = std::to_string(total);
+    text.append(total == 1 ? " line" : " lines").append(" of \"").append(fileName);
+    text.append("\" could not be stored and ").append(total == 1 ? "was" : "were");
+    text.append(" skipped:");
     for (const Group& group : groups_) {
-        text += "\n" + Reason(group.why) + ": ";
-        text += group.count == 1 ? "line " : "lines ";
+        text.append("\n").append(Reason(group.why)).append(": ");
+        text.append(group.count == 1 ? "line " : "lines ");
         for (std::size_t i = 0; i < group.firstLines.size(); ++i)
-            text += (i ? ", " : "") + std::to_string(group.firstLines[i]);
-        if (group.count > std::int64_t(group.firstLines.size()))
-            text += " and " + std::to_string(group.count - std::int64_t(group.firstLines.size())) +
-                    " more";
+            text.append(i ? ", " : "").append(std::to_string(group.firstLines[i]));
+        const auto unnamed = group.count - std::int64_t(group.firstLines.size());
+        if (unnamed > 0)
+            text.append(" and ").append(std::to_string(unnamed)).append(" more");
     }
     return text;
 }
