@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -28,15 +29,26 @@ long PeakRssMiB() {
 // the test's own memory; the reader sees it through an ordinary path.
 class PipedFile {
 public:
-    PipedFile(std::string chunk, long repeat) {
+    PipedFile(const std::string& chunk, long repeat) {
         int ends[2];
         if (::pipe(ends) != 0)
             throw std::runtime_error("pipe failed");
         readEnd_ = ends[0];
-        writer_ = std::thread([chunk = std::move(chunk), repeat, fd = ends[1]] {
-            for (long i = 0; i < repeat; ++i) {
-                for (std::size_t done = 0; done < chunk.size();) {
-                    const ssize_t wrote = ::write(fd, chunk.data() + done, chunk.size() - done);
+        // Whole blocks of copies, so the writer makes few system calls.
+        const long perBlock = std::max(1L, 65536L / long(chunk.size()));
+        std::string block;
+        for (long i = 0; i < std::min(perBlock, repeat); ++i)
+            block += chunk;
+        writer_ = std::thread([chunk, block = std::move(block), perBlock, repeat, fd = ends[1]] {
+            long left = repeat;
+            while (left > 0) {
+                const std::string_view piece =
+                    left >= perBlock
+                        ? std::string_view(block)
+                        : std::string_view(block).substr(0, std::size_t(left) * chunk.size());
+                left -= left >= perBlock ? perBlock : left;
+                for (std::size_t done = 0; done < piece.size();) {
+                    const ssize_t wrote = ::write(fd, piece.data() + done, piece.size() - done);
                     if (wrote <= 0) {
                         ::close(fd);
                         return;
