@@ -5,7 +5,6 @@
 #include "app/window_font.h"
 
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -72,10 +71,11 @@ QLabel* TAboutForm::AddLine(const char* name, const QString& text, int left, int
 }
 
 int TAboutForm::exec() {
-    if (lastPosition_) {
-        move(*lastPosition_);
-    } else if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
-        move(desktop->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // Placed once; from then on Qt leaves the dialog where the user last had it.
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* desktop = QGuiApplication::primaryScreen())
+            move(desktop->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
     return QDialog::exec();
 }
@@ -86,12 +86,6 @@ void TAboutForm::Button_CloseClick() {
 
 void TAboutForm::Label4Click() {
     openUrl_(QUrl(QString::fromUtf8(Url_Author)));
-}
-
-void TAboutForm::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous())
-        lastPosition_ = pos();
-    QDialog::hideEvent(event);
 }
 
 } // namespace kolomir

@@ -7,9 +7,6 @@
 #include "app/seams.h"
 
 #include <QDialog>
-#include <QPoint>
-
-#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -35,14 +32,11 @@ public slots:
     /// The link line: opens Url_Author.
     void Label4Click();
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
     QLabel* AddLine(const char* name, const QString& text, int left, int top);
 
     UrlOpener openUrl_;
-    std::optional<QPoint> lastPosition_;
+    bool placed_ = false;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

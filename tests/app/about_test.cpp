@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -132,7 +133,8 @@ private slots:
         WhenAboutShows(about, [&] { second = about->pos(); });
         about->exec();
         QCOMPARE(second, moved);
-        QVERIFY(first != moved);
+        const QRect desktop = about->screen()->availableGeometry();
+        QCOMPARE(first, desktop.center() - QPoint(about->width() / 2, about->height() / 2));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -166,6 +167,18 @@ private slots:
         QCOMPARE(control->geometry(), geometry);
         program.form->resize(800, 300);
         QCOMPARE(control->geometry(), geometry);
+    }
+
+    void firstShownCentredOnTheDesktop() {
+        WorkFolder folder;
+        Recorder recorder;
+        Program program(recorder);
+        program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.form.get()));
+        const QRect desktop = program.form->screen()->availableGeometry();
+        const QPoint off = program.form->frameGeometry().center() - desktop.center();
+        QVERIFY2(off.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
     }
 
     void controlsLookAsDrawn() {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -29,12 +30,24 @@ int main(int argc, char* argv[]) {
     const auto model = std::make_unique<kolomir::Model>();
     kolomir::Seams seams = kolomir::DesktopSeams();
     seams.chooseFile = [bets](QFileDialog&) { return bets; };
+    // A box would wait for a click that never comes; say what it said and fail instead.
+    bool boxShown = false;
+    seams.showError =
+        seams.showWarning = [&boxShown](QWidget*, const QString& title, const QString& text) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+            boxShown = true;
+        };
     kolomir::TForm1 Form1(*model, seams, QApplication::applicationFilePath());
     auto* AboutForm = new kolomir::TAboutForm(seams.openUrl, &Form1);
     Form1.SetAboutForm(AboutForm);
     Form1.show();
     Form1.Menu_OpenClick();
     Form1.findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();
+    const QString report = Form1.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    if (boxShown || !report.contains(QStringLiteral("Kols[]"))) {
+        std::fprintf(stderr, "the run did not produce a report\n");
+        return 1;
+    }
 
     const auto grab = [](QWidget& window, const QString& path) {
         const QRect frame = window.frameGeometry();
