@@ -1,7 +1,9 @@
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 
 namespace kolomir::test {
@@ -48,6 +50,14 @@ Program::Program(Recorder& recorder, const QString& programPath)
     form = std::make_unique<TForm1>(*model, seams, programPath);
     about = new TAboutForm(seams.openUrl, form.get());
     form->SetAboutForm(about);
+}
+
+bool ControlsEnabled(const Program& program) {
+    const bool show = Find<QPushButton>(program, "Button_Show")->isEnabled();
+    const bool shablon = Find<QCheckBox>(program, "Check_Shablon")->isEnabled();
+    if (show != shablon)
+        qFatal("the report controls disagree");
+    return show;
 }
 
 QStringList Lines(const QString& text) {

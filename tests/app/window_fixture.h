@@ -69,6 +69,17 @@ struct Program {
     TAboutForm* about = nullptr;
 };
 
+/// The named control of the main window; stops the test when there is none.
+template <class T> T* Find(const Program& program, const char* name) {
+    T* found = program.form->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("no %s in the main window", name);
+    return found;
+}
+
+/// Whether "Show" and "Шаблон" are enabled; stops the test when they disagree.
+bool ControlsEnabled(const Program& program);
+
 /// The lines of a plain text, as the report area holds them.
 QStringList Lines(const QString& text);
 
