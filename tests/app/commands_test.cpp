@@ -199,6 +199,32 @@ private slots:
         QCOMPARE(Lines(memo->toPlainText()), expected);
         QVERIFY(recorder.errors.empty());
     }
+
+    void numbersUseTheLocalesSeparator_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("returnLine");
+        QTest::newRow("C") << QLocale::c() << "Возврат, % = 33.3333333333333";
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia)
+                                 << "Возврат, % = 33,3333333333333";
+    }
+
+    void numbersUseTheLocalesSeparator() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, returnLine);
+        QLocale::setDefault(locale);
+        WorkFolder folder;
+        folder.Write(QStringLiteral("6x45.txt"), "1 3 11 25 29 38 40\n");
+        Recorder recorder;
+        Program program(recorder);
+        // One bet with two matches wins 50; three bets cost 150.
+        recorder.choices << folder.Write(QStringLiteral("bets.txt"),
+                                         "3 11 1 2 4 5\n1 2 4 5 6 7\n1 2 4 5 6 8\n");
+        Find<QAction>(program, "Menu_Open")->trigger();
+        Find<QPushButton>(program, "Button_Show")->click();
+        QLocale::setDefault(QLocale::c());
+        const QStringList lines = Lines(Find<QPlainTextEdit>(program, "Memo1")->toPlainText());
+        QVERIFY2(lines.contains(returnLine), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(CommandsTest)
