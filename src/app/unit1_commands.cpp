@@ -115,8 +115,11 @@ void TForm1::Menu_OpenClick() {
         if (path.isEmpty())
             return;
         DataOpen->selectFile(path);
-        WaitCursor wait;
-        const SkippedLines skipped = ReadBets(model_, QFile::encodeName(path).toStdString());
+        SkippedLines skipped;
+        {
+            WaitCursor wait;
+            skipped = ReadBets(model_, QFile::encodeName(path).toStdString());
+        }
         Show_Instrument();
         if (!skipped.Empty()) {
             const std::string fileName = QFileInfo(path).fileName().toStdString();
