@@ -33,7 +33,7 @@ struct Seams {
 Seams DesktopSeams();
 
 /// The error box's text: `message` with a full stop added when its last character sorts
-/// after '.'.
+/// after '.'; a message too long for a screen keeps its start and end around an ellipsis.
 QString ErrorBoxText(const QString& message);
 
 } // namespace kolomir

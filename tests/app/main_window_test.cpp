@@ -214,6 +214,11 @@ private slots:
                                                 << "'12345678901'";
         QTest::newRow("empty") << ""
                                << "";
+        const QString digits(300, QLatin1Char('1'));
+        QTest::newRow("a huge number keeps both ends")
+            << QStringLiteral("'%1' is not a valid integer value").arg(digits)
+            << QStringLiteral("'%1\u2026%2' is not a valid integer value.")
+                   .arg(digits.left(59), digits.left(30));
     }
 
     void errorBoxText() {

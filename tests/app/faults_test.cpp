@@ -1,0 +1,148 @@
+#include "app/seams.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+using namespace kolomir;
+using namespace kolomir::test;
+
+// The window when its files are bad: each fault ends in a usable window and a clear box, and
+// what was loaded well stays.
+class FaultsTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QString ShowReport(const Program& program) {
+        Find<QPushButton>(program, "Button_Show")->click();
+        return Find<QPlainTextEdit>(program, "Memo1")->toPlainText();
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void startUpWithABadHistory_data() {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<bool>("asFolder");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("drawCursor");
+
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary.append(char((i * 7919) % 251));
+        QTest::newRow("binary junk") << binary << false << QString() << -1;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                              "1\0 \0"
+                                              "3\0 \0"
+                                              "1\0"
+                                              "1\0 \0"
+                                              "2\0 \0"
+                                              "4\0 \0"
+                                              "5\0 \0"
+                                              "6\0\n\0",
+                                              28)
+                                << false << QString() << 1;
+        QTest::newRow("a folder") << QByteArray() << true << QStringLiteral("File access denied.")
+                                  << 0;
+        QTest::newRow("too large a number after a good draw")
+            << QByteArray("1 3 11 25 29 38 40\n2 1 2 11 25 38 99999999999\n") << false
+            << QStringLiteral("'99999999999' is not a valid integer value.") << 0;
+    }
+
+    void startUpWithABadHistory() {
+        QFETCH(QByteArray, history);
+        QFETCH(bool, asFolder);
+        QFETCH(QString, box);
+        QFETCH(int, drawCursor);
+        WorkFolder folder;
+        if (asFolder)
+            QVERIFY(QDir::current().mkdir(QStringLiteral("6x45.txt")));
+        else
+            folder.Write(QStringLiteral("6x45.txt"), history);
+        Recorder recorder;
+        Program program(recorder);
+        QCOMPARE(recorder.errors.size(), box.isEmpty() ? 0u : 1u);
+        if (!box.isEmpty())
+            QCOMPARE(recorder.errors.front().text, box);
+        // -1: whatever the junk held, the run covers exactly the draws it stored.
+        QCOMPARE(program.model->DrawCursor,
+                 drawCursor < 0 ? program.model->DrawCount + 1 : drawCursor);
+        QVERIFY(!ControlsEnabled(program));
+
+        // The window still works: a list opens and a run reports the draws it has.
+        recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
+        Find<QAction>(program, "Menu_Open")->trigger();
+        QVERIFY(ControlsEnabled(program));
+        QVERIFY(Lines(ShowReport(program)).contains(QStringLiteral("Ставок = 2")));
+    }
+
+    void showTwiceGivesTheSameReport() {
+        WorkFolder folder;
+        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
+        Recorder recorder;
+        Program program(recorder);
+        recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
+        Find<QAction>(program, "Menu_Open")->trigger();
+        const QString first = ShowReport(program);
+        QCOMPARE(ShowReport(program), first);
+        QCOMPARE(Lines(first).value(2), QStringLiteral("Ставок = 2"));
+    }
+
+    void aShorterListLeavesNothingOfTheLongerOne() {
+        WorkFolder folder;
+        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
+        Recorder recorder;
+        Program program(recorder);
+        recorder.choices << folder.Write(QStringLiteral("long.txt"),
+                                         "1 2 11 25 38 45 3 29 40 7 8 9 10\n1 2 11 25 38 45 3 4 5\n"
+                                         "1 2 11 25 38 45\n")
+                         << folder.Write(QStringLiteral("short.txt"), "1 2 0 6 7 9 13\n");
+        Find<QAction>(program, "Menu_Open")->trigger();
+        ShowReport(program);
+        Find<QAction>(program, "Menu_Open")->trigger();
+        QCOMPARE(program.model->BetCount, 1);
+        // The 0 at position 3 stays 0: had the old list's 11 survived there, draw 2 would
+        // count three matches, not two.
+        const QStringList lines = Lines(ShowReport(program));
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("1: "), QStringLiteral("2: 2"),
+                                               QStringLiteral("Ставок = 1")}));
+    }
+
+    void aHugeNumberStillGivesABoxThatFitsAndCloses() {
+        WorkFolder folder;
+        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
+        Recorder recorder;
+        Program program(recorder);
+        const QByteArray digits(3 << 20, '7');
+        recorder.choices << folder.Write(QStringLiteral("bets.txt"),
+                                         "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n");
+        Find<QAction>(program, "Menu_Open")->trigger();
+        QCOMPARE(recorder.errors.size(), 1u);
+        const QString text = recorder.errors.front().text;
+        QVERIFY2(text.size() < 200, qPrintable(QString::number(text.size())));
+        QVERIFY(text.startsWith(QStringLiteral("'777777")));
+        QVERIFY(text.endsWith(QStringLiteral("777' is not a valid integer value.")));
+        QCOMPARE(program.model->BetCount, 1);
+
+        // The real box with that text is no wider than the screen, and its OK button closes it.
+        bool fitted = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            fitted = box->width() <= box->screen()->availableGeometry().width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        DesktopSeams().showError(nullptr, QStringLiteral("Kolomir"), text);
+        QVERIFY(fitted);
+    }
+};
+
+QTEST_MAIN(FaultsTest)
+#include "faults_test.moc"
