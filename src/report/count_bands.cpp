@@ -2,9 +2,8 @@
 
 namespace kolomir {
 
-void CountBands(Model& model, const DrawRow& numbers) {
-    auto& counters = model.BandCounters;
-    counters.fill(0);
+std::array<std::int32_t, kBandCount> BandsOf(const DrawRow& numbers) {
+    std::array<std::int32_t, kBandCount> counters{};
     // The scale 1..45 is cut into six bands of 7.5 numbers: even bands span 7 numbers, odd bands
     // 8, and the first number of an odd band is the half it shares with the band before it.
     std::int32_t lower = 1;
@@ -21,6 +20,11 @@ void CountBands(Model& model, const DrawRow& numbers) {
         }
         lower = upper + 1;
     }
+    return counters;
+}
+
+void CountBands(Model& model, const DrawRow& numbers) {
+    model.BandCounters = BandsOf(numbers);
 }
 
 } // namespace kolomir

@@ -1,21 +1,41 @@
 #pragma once
 
 #include "model/model.h"
+#include "report/kernel.h"
 #include "report/match_counter.h"
 #include "report/report_sink.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kolomir {
 
+/// How a check run counts; the report is the same whatever is chosen.
+struct CheckSettings {
+    /// The kernel; the fastest this machine can run when not given.
+    std::optional<Kernel> kernel;
+    /// 1 or 2; 0 lets the run take a second thread only when it is long enough to gain from it.
+    int threads = 0;
+    /// Draws per block of draw lines handed to the sink at once; 0 lets the run choose.
+    std::int32_t blockDraws = 0;
+};
+
 /// Checks every bet against draws 1..DrawCursor − 1 and writes the whole report to `sink`:
-/// Clear once, then one Print per line. `shablon` adds the band counters to each draw line;
-/// `decimalSeparator` is the locale's. Refills Kols and BandCounters; changes no other table.
+/// Clear once, then the lines in report order, the draw lines in blocks through PrintBlock.
+/// `shablon` adds the band counters to each draw line; `decimalSeparator` is the locale's.
+/// Refills Kols and BandCounters; changes no other table. A long run may count on a second
+/// thread, but the sink is only called from the calling thread.
 void RunCheck(Model& model, bool shablon, ReportSink& sink,
               std::string_view decimalSeparator = ".");
 
-/// RunCheck with the match counts taken from `counter`; the report is the same for every
-/// counter that counts as LiteralMatchCounter does.
+/// RunCheck counted as `settings` say. Throws std::invalid_argument for a kernel this machine
+/// cannot run, before it touches the sink.
+void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
+                  const CheckSettings& settings);
+
+/// RunCheck with the match counts of every bet in every draw taken from `counter`, one draw at a
+/// time and one Print per line: the reference that the kernels are measured against.
 void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
                   MatchCounter& counter);
 

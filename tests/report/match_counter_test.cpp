@@ -1,4 +1,5 @@
 #include "report/match_counter.h"
+#include "report/run_check.h"
 #include "report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace kolomir {
 namespace {
 
-// Every way of counting matches the check run can use; each must give the literal counts.
+// Every MatchCounter; each must give the literal counts. The kernels meet the same table below.
 struct CounterKind {
     const char* name;
     std::function<std::unique_ptr<MatchCounter>()> make;
@@ -59,6 +60,25 @@ TEST_P(MatchCounterTest, CountsEveryEqualPair) {
     }
 }
 
+// The kernels count a whole draw at once and never hand out a count per bet, so they are held to
+// the literal counts through the report those counts make: each count of 2 or more in the draw
+// line, the 0s and 1s in Kols, and every count in the big-win lines and the winnings.
+TEST_P(MatchCounterTest, KernelsGiveTheLiteralReport) {
+    const CountCase& c = GetParam();
+    auto model = test::MakeModel({c.draw}, {{1, 2, 3, 4, 5, 6}, c.bet, {40, 41, 42, 43, 44, 45}});
+    if (c.size >= 0)
+        model->BetTable[1].Size = std::uint8_t(c.size);
+    LiteralMatchCounter literal;
+    test::RecordingSink expected;
+    RunCheckWith(*model, true, expected, ".", literal);
+    for (const Kernel kernel : AvailableKernels()) {
+        SCOPED_TRACE(KernelName(kernel));
+        test::RecordingSink got;
+        RunCheckWith(*model, true, got, ".", CheckSettings{kernel});
+        EXPECT_EQ(got.lines, expected.lines);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pairs, MatchCounterTest,
     ::testing::Values(
@@ -69,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {19, 1, 10, 5, 12, 17},
                   6},
         CountCase{"DrawnNumbersBeyondAByte", {45, 44, 1, 2, 3, 4}, {301, 557, -211, 300, 1, 99}, 1},
+        CountCase{
+            "BetNumbersAboveTheBitsets", {64, 200, 255, 63, 1, 2}, {64, 200, 255, 63, 1, 7}, 5},
+        CountCase{"SixTimesOneNumber", {5, 10, 20, 30, 31, 32}, {5, 5, 5, 5, 5, 5}, 6},
+        CountCase{
+            "SixTimesAgainstATwiceHeldNumber", {5, 5, 10, 20, 30, 31}, {5, 5, 5, 5, 5, 5}, 12},
         CountCase{"TwiceInTheDraw", {5, 10, 20, 30, 31, 32}, {5, 5, 10, 21, 22, 23}, 3},
         CountCase{"TwiceInTheBet", {5, 5, 10, 20, 30, 31}, {5, 10, 21, 22, 23, 24}, 3},
         CountCase{"NineteenCopiesAgainstSix", std::vector<int>(19, 7), {7, 7, 7, 7, 7, 7}, 114},

@@ -1,13 +1,16 @@
 #include "files/read_combs.h"
 #include "report/format_general.h"
 #include "report/run_check.h"
+#include "report/text_sink.h"
 #include "report_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,21 @@ TEST_P(WorkedExample, GivesTheWholeReport) {
     EXPECT_FALSE(sink.printedBeforeClear);
     EXPECT_EQ(model->Kols, (MatchRow{1, 0, 1, 1, 1, 0, 0}));
     EXPECT_EQ(model->BandCounters, (std::array<std::int32_t, 6>{4, 2, 0, 2, 1, 3}));
+}
+
+TEST_P(WorkedExample, ComesAsOneTextForAWindow) {
+    const bool shablon = GetParam();
+    auto model = test::MakeModel(kWorkedDraws, kWorkedBets);
+    TextSink sink;
+    sink.Print("left from an earlier run");
+    RunCheck(*model, shablon, sink);
+    std::ifstream file(std::string(KOLOMIR_TEST_DATA) +
+                       (shablon ? "/cli/worked_report_shablon.txt" : "/cli/worked_report.txt"));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string expected = bytes.str();
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(sink.Text(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BandOption, WorkedExample, ::testing::Values(false, true),

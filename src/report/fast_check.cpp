@@ -1,0 +1,149 @@
+// The check run through a kernel: every bet is counted against a whole draw at once, the draw
+// lines are written straight into large blocks, and long runs share the draws between two threads.
+
+#include "report/bet_planes.h"
+#include "report/count_bands.h"
+#include "report/draw_kernels.h"
+#include "report/ordered_blocks.h"
+#include "report/run_check.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kolomir {
+
+namespace {
+
+using detail::BetPlanes;
+using detail::Tallies;
+
+constexpr std::size_t kDrawNumberBytes = 7;            // "50000: "
+constexpr std::size_t kBandBytes = 3 + kBandCount * 4; // ";; " and "12, " six times
+constexpr std::size_t kScratchBytes = 64;              // what a kernel may write past its end
+// Blocks of about this size keep the buffers small while each write stays large.
+constexpr std::size_t kBlockBytes = std::size_t(512) << 10;
+// Below this many word-and-draw steps (about 10 ms) a second thread costs more than it saves.
+constexpr std::uint64_t kParallelSteps = std::uint64_t(1) << 20;
+
+class DrawLines {
+public:
+    DrawLines(const Model& model, const BetPlanes& bets, Kernel kernel, bool shablon)
+        : model_(model), bets_(bets), count_(detail::KernelFunction(kernel)), shablon_(shablon) {}
+
+    /// Writes the line of draw `draw` with its '\n' at `out`, within Bound() bytes (and the
+    /// kernel's scratch past it); returns its end.
+    char* Write(std::int32_t draw, char* out, Tallies& tallies) const {
+        const DrawRow& numbers = model_.DrawTable[draw];
+        out = std::to_chars(out, out + kDrawNumberBytes, draw).ptr;
+        *out++ = ':';
+        *out++ = ' ';
+        out = count_(bets_, numbers, out, tallies);
+        if (shablon_) {
+            std::memcpy(out, ";; ", 3);
+            out += 3;
+            for (const std::int32_t band : BandsOf(numbers)) {
+                out = std::to_chars(out, out + 2, band).ptr;
+                *out++ = ',';
+                *out++ = ' ';
+            }
+        }
+        *out++ = '\n';
+        return out;
+    }
+
+    std::size_t Bound() const {
+        return kDrawNumberBytes + detail::CountBytesBound(bets_) + (shablon_ ? kBandBytes : 0) + 1;
+    }
+
+private:
+    const Model& model_;
+    const BetPlanes& bets_;
+    const detail::DrawKernel count_;
+    const bool shablon_;
+};
+
+// Draws per block: the first line, counted apart and thrown away, stands for the others.
+std::int32_t BlockDraws(const DrawLines& lines, std::int32_t lastDraw) {
+    std::vector<char> scratch(lines.Bound() + kScratchBytes);
+    Tallies ignored;
+    const auto first = std::size_t(lines.Write(1, scratch.data(), ignored) - scratch.data());
+    const std::size_t typical = std::max(first, lines.Bound() / 8);
+    return std::clamp(std::int32_t(std::min<std::size_t>(kBlockBytes / typical, kMaxDraws)), 1,
+                      lastDraw);
+}
+
+int Threads(const CheckSettings& settings, const BetPlanes& bets, std::int32_t lastDraw) {
+    if (settings.threads > 0)
+        return std::min(settings.threads, 2);
+    const std::uint64_t steps = std::uint64_t(lastDraw) *
+                                (bets.order.Words() + bets.grouped.Words() + bets.sideBets.size());
+    return steps >= kParallelSteps && std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+}
+
+std::vector<BigWin> BigWins(const Model& model, std::int32_t betCount, const DrawRow& draw) {
+    const detail::DrawnTimes times(draw);
+    std::vector<BigWin> wins;
+    for (std::int32_t slot = 0; slot < betCount; ++slot) {
+        const int matches = times.Matches(model.BetTable[slot]);
+        if (matches >= 3)
+            wins.push_back({BetMarkup(model.BetTable[slot], draw), matches});
+    }
+    return wins;
+}
+
+} // namespace
+
+void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
+                  const CheckSettings& settings) {
+    const Kernel kernel = settings.kernel.value_or(FastestKernel());
+    if (!CanRun(kernel))
+        throw std::invalid_argument("this machine cannot run the " +
+                                    std::string(KernelName(kernel)) + " kernel");
+    sink.Clear();
+    model.Kols.fill(0);
+
+    // The loaders keep both counts within the tables; the clamps only make sure that no count
+    // set by other means sends the run past them.
+    const std::int32_t lastDraw = std::clamp(model.DrawCursor - 1, 0, kMaxDraws);
+    const std::int32_t betCount = std::clamp(model.BetCount, 0, kBetSlots);
+    const BetPlanes bets = detail::PrepareBets(model, betCount);
+    const DrawLines lines(model, bets, kernel, shablon);
+
+    std::array<Tallies, 2> tallies;
+    if (lastDraw > 0) {
+        const std::int32_t blockDraws =
+            settings.blockDraws > 0 ? settings.blockDraws : BlockDraws(lines, lastDraw);
+        const std::size_t blocks = std::size_t((lastDraw + blockDraws - 1) / blockDraws);
+        detail::RenderInOrder(
+            blocks, Threads(settings, bets, lastDraw),
+            std::size_t(blockDraws) * lines.Bound() + kScratchBytes,
+            [&](std::size_t block, int worker, char* buffer) {
+                const std::int32_t first = std::int32_t(block) * blockDraws + 1;
+                const std::int32_t last = std::min(lastDraw, first + blockDraws - 1);
+                char* out = buffer;
+                for (std::int32_t draw = first; draw <= last; ++draw)
+                    out = lines.Write(draw, out, tallies[std::size_t(worker)]);
+                return std::size_t(out - buffer);
+            },
+            [&](std::string_view bytes) { sink.PrintBlock(bytes); });
+    }
+
+    tallies[0].Add(tallies[1]);
+    PairCounts pairs;
+    tallies[0].AddTo(pairs, bets, std::uint64_t(lastDraw));
+    std::vector<BigWin> bigWins;
+    if (lastDraw > 0) {
+        const DrawRow& latest = model.DrawTable[lastDraw];
+        bigWins = BigWins(model, betCount, latest);
+        model.BandCounters = BandsOf(latest);
+    }
+    PrintReportEnd(model, sink, betCount, pairs, bigWins, decimalSeparator);
+}
+
+} // namespace kolomir

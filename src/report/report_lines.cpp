@@ -1,0 +1,131 @@
+#include "report/report_lines.h"
+
+#include "report/format_general.h"
+
+namespace kolomir {
+
+namespace {
+
+// The prize tables hold whole numbers below 2^48.
+Money Whole(Extended price) {
+    return Money(price);
+}
+
+std::string BigWinLine(const BigWin& win) {
+    std::string line = "Комба ";
+    line += win.markup;
+    line += win.matches >= 4 ? " сорвала " : " выбила ";
+    AppendDecimal(line, win.matches);
+    line += win.matches > 4 ? " совпадений!" : " совпадения!";
+    switch (win.matches) {
+    case 4:
+        line += "!";
+        break;
+    case 5:
+        line += "!!";
+        break;
+    case 6:
+        line += "!!!! УРА!!! Я сорвал джекпот!!";
+        break;
+    default:
+        break;
+    }
+    return line;
+}
+
+void PrintTotals(ReportSink& sink, std::int32_t betCount, Money expense, Money income,
+                 std::string_view separator) {
+    std::string line = "Ставок = ";
+    AppendDecimal(line, betCount);
+    sink.Print(line);
+    // Both totals are whole numbers below 2^64, which extended holds exactly, so the profit is
+    // exact too; only the return rounds.
+    const Extended spent = Extended(expense);
+    const Extended won = Extended(income);
+    sink.Print("Расход = " + FormatGeneral(spent, separator));
+    sink.Print("Доход = " + FormatGeneral(won, separator));
+    sink.Print("Общая прибыль = " + FormatGeneral(won - spent, separator));
+    if (expense == 0)
+        sink.Print("Возврат, % = 0");
+    else
+        sink.Print("Возврат, % = " + FormatGeneral(won * 100 / spent, separator));
+}
+
+} // namespace
+
+std::string BetMarkup(const BetRecord& bet, const DrawRow& draw) {
+    std::string text = "[color=#4000FF](";
+    const int positions = std::min(int(bet.Size), int(bet.Numbers.size()));
+    for (int position = 1; position <= positions; ++position) {
+        const std::int32_t number = bet.At(position);
+        const std::string_view separator = position < positions ? ", " : "";
+        bool matched = false;
+        for (const std::int32_t drawn : draw) {
+            if (number != drawn)
+                continue;
+            matched = true;
+            text += "[/color][color=#FF0000]";
+            AppendDecimal(text, number);
+            text += "[/color][color=#4000FF]";
+            text += separator;
+        }
+        if (!matched) {
+            AppendDecimal(text, number);
+            text += separator;
+        }
+    }
+    text += ")[/color]";
+    return text;
+}
+
+std::uint64_t PairCounts::Kols(int matches) const {
+    std::uint64_t total = 0;
+    for (const auto& row : cells_)
+        total += row[std::size_t(matches)];
+    return total;
+}
+
+Money PairCounts::Expense(const Model& model) const {
+    Money total = 0;
+    for (int size = kMinBetSize; size <= kMaxBetSizeRow; ++size) {
+        for (const std::uint64_t pairs : cells_[std::size_t(size - kMinBetSize)])
+            total += Money(pairs) * Whole(model.BetCostTable[size]);
+    }
+    return total;
+}
+
+Money PairCounts::Income(const Model& model) const {
+    Money total = 0;
+    for (int size = kMinBetSize; size <= kMaxBetSizeRow; ++size) {
+        const auto& row = cells_[std::size_t(size - kMinBetSize)];
+        for (std::size_t matches = 0; matches < row.size(); ++matches)
+            total += Money(row[matches]) * Whole(model.BetPrizeTable[size][matches]);
+    }
+    return total;
+}
+
+void PrintReportEnd(Model& model, ReportSink& sink, std::int32_t betCount, const PairCounts& pairs,
+                    const std::vector<BigWin>& bigWins, std::string_view decimalSeparator) {
+    PrintTotals(sink, betCount, pairs.Expense(model), pairs.Income(model), decimalSeparator);
+
+    if (!bigWins.empty()) {
+        sink.Print("");
+        for (const BigWin& win : bigWins)
+            sink.Print(BigWinLine(win));
+    }
+
+    sink.Print("");
+    sink.Print("Kols[]");
+    std::string line;
+    for (int matches = 0; matches <= kMaxMatches; ++matches) {
+        const std::uint64_t count = pairs.Kols(matches);
+        model.Kols[std::size_t(matches)] = Extended(count);
+        line.clear();
+        AppendDecimal(line, matches);
+        line += " = ";
+        AppendDecimal(line, count);
+        sink.Print(line);
+    }
+}
+
+} // namespace kolomir
