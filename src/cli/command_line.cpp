@@ -19,6 +19,9 @@ const char* const kHelp =
     "  --version         print the version and exit\n"
     "\n"
     "Numbers use the decimal separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "KOLOMIR_KERNEL=literal|portable|avx2|avx512 picks how matches are counted (the report is\n"
+    "the same; the default is the fastest this machine runs), KOLOMIR_THREADS=1|2 how many\n"
+    "threads count.\n"
     "Exit status: 0 when the report is written, 1 when a file cannot be read or the report\n"
     "cannot be written, 2 on wrong arguments.\n";
 
@@ -58,6 +61,35 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
     if (!betsGiven)
         throw UsageError("no bet list given");
     return command;
+}
+
+Counting ParseCounting(const char* kernel, const char* threads) {
+    Counting counting;
+    if (kernel && *kernel) {
+        const std::string_view name = kernel;
+        const std::optional<Kernel> named = KernelNamed(name);
+        if (name == "literal") {
+            counting.literal = true;
+        } else if (!named) {
+            throw UsageError("KOLOMIR_KERNEL: unknown kernel '" + std::string(name) +
+                             "' (known: literal, portable, avx2, avx512)");
+        } else if (!CanRun(*named)) {
+            std::string runnable;
+            for (const Kernel available : AvailableKernels())
+                runnable += ", " + std::string(KernelName(available));
+            throw UsageError("KOLOMIR_KERNEL: this machine cannot run the " + std::string(name) +
+                             " kernel (it runs: literal" + runnable + ")");
+        } else {
+            counting.settings.kernel = named;
+        }
+    }
+    if (threads && *threads) {
+        const std::string_view count = threads;
+        if (count != "1" && count != "2")
+            throw UsageError("KOLOMIR_THREADS: '" + std::string(count) + "' is not 1 or 2");
+        counting.settings.threads = count == "1" ? 1 : 2;
+    }
+    return counting;
 }
 
 } // namespace kolomir::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/run_check.h"
+
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How the report is counted: the literal reference, or a kernel with its settings.
+struct Counting {
+    bool literal = false;
+    CheckSettings settings;
+};
+
 /// The one-line synopsis, ending in a newline.
 extern const char* const kUsage;
 
@@ -30,5 +38,9 @@ extern const char* const kHelp;
 /// Reads the arguments that follow the program name; throws UsageError on a wrong one.
 /// --help and --version win over whatever follows them.
 Command ParseCommandLine(std::span<const char* const> arguments);
+
+/// Reads KOLOMIR_KERNEL (literal, portable, avx2, avx512) and KOLOMIR_THREADS (1, 2), each null
+/// when unset; throws UsageError on a value that is unknown or that this machine cannot run.
+Counting ParseCounting(const char* kernel, const char* threads);
 
 } // namespace kolomir::cli

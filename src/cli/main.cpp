@@ -9,6 +9,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -38,13 +39,18 @@ int PrintAndExit(const char* text) {
     return 0;
 }
 
-int Report(const Command& command) {
+int Report(const Command& command, const kolomir::cli::Counting& counting) {
     const std::string separator = LocaleDecimalSeparator();
     const auto model = std::make_unique<kolomir::Model>();
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
     WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
     kolomir::cli::StreamSink sink(STDOUT_FILENO);
-    kolomir::RunCheck(*model, command.shablon, sink, separator);
+    if (counting.literal) {
+        kolomir::LiteralMatchCounter counter;
+        kolomir::RunCheckWith(*model, command.shablon, sink, separator, counter);
+    } else {
+        kolomir::RunCheckWith(*model, command.shablon, sink, separator, counting.settings);
+    }
     sink.Finish();
     return 0;
 }
@@ -67,8 +73,16 @@ int main(int argc, char** argv) {
     case Command::Action::Report:
         break;
     }
+    kolomir::cli::Counting counting;
     try {
-        return Report(command);
+        counting = kolomir::cli::ParseCounting(std::getenv("KOLOMIR_KERNEL"),
+                                               std::getenv("KOLOMIR_THREADS"));
+    } catch (const kolomir::cli::UsageError& error) {
+        std::fprintf(stderr, "kolomir-report: %s\n", error.what());
+        return 2;
+    }
+    try {
+        return Report(command, counting);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kolomir-report: %s\n", error.what());
         return 1;

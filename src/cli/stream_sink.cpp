@@ -26,9 +26,20 @@ void StreamSink::Print(std::string_view line) {
         WriteAll("\n");
         return;
     }
-    std::memcpy(buffer_.data() + used_, line.data(), line.size());
-    used_ += line.size();
+    Append(line);
     buffer_[used_++] = '\n';
+}
+
+void StreamSink::PrintBlock(std::string_view lines) {
+    // A large block is written from where it lies rather than copied through the buffer.
+    if (lines.size() >= buffer_.size() / 4) {
+        Flush();
+        WriteAll(lines);
+        return;
+    }
+    if (used_ + lines.size() > buffer_.size())
+        Flush();
+    Append(lines);
 }
 
 void StreamSink::Finish() {
@@ -36,6 +47,11 @@ void StreamSink::Finish() {
     // Some file systems report a failed write only when the file is closed.
     if (::close(fd_) != 0 && errno != EINTR)
         ThrowWriteError(errno);
+}
+
+void StreamSink::Append(std::string_view bytes) {
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
 }
 
 void StreamSink::Flush() {

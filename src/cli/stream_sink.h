@@ -19,12 +19,15 @@ public:
     void Clear() override {}
     /// Buffers the line and its newline, writing out whenever the buffer fills.
     void Print(std::string_view line) override;
+    /// Buffers the lines, or writes them straight out when they would fill much of the buffer.
+    void PrintBlock(std::string_view lines) override;
     /// Writes out everything buffered and closes the descriptor; throws when either fails.
     void Finish();
 
 private:
     void Flush();
     void WriteAll(std::string_view bytes);
+    void Append(std::string_view bytes);
 
     int fd_;
     std::vector<char> buffer_;

@@ -1,5 +1,6 @@
 // kolomir-report through its real binary: arguments, files, locale, exit codes and output bytes.
 
+#include "report/kernel.h"
 #include "run_program.h"
 #include "support/temp_dir.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,101 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "kolomir-report 1.1.0.0\n",
                 ""}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+// Every way of counting the command can be told to use, and a report large enough to leave in
+// blocks bigger than the command's own buffer.
+class KolomirReportCounting : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Sizes 6..19 with now and then a 0, a number past 45 or one held twice.
+        std::mt19937 random(11u);
+        auto below = [&](std::uint32_t bound) { return std::uint32_t(random()) % bound; };
+        for (int draw = 1; draw <= 1500; ++draw) {
+            history_ += std::to_string(draw);
+            for (int k = 0; k < 6; ++k) {
+                history_ += ' ';
+                history_ += std::to_string(below(20) == 0 ? below(300) : 1 + below(45));
+            }
+            history_ += "\n";
+        }
+        for (int bet = 0; bet < 1500; ++bet) {
+            const std::uint32_t size = 6 + below(14);
+            for (std::uint32_t p = 0; p < size; ++p) {
+                bets_ += std::to_string(below(50) == 0 ? below(70) : 1 + below(45));
+                bets_ += ' ';
+            }
+            bets_ += std::to_string(1 + below(45));
+            bets_ += '\n';
+        }
+    }
+
+    static std::vector<std::string> With(std::vector<std::string> variables) {
+        variables.insert(variables.begin(), kPlainEnvironment.begin(), kPlainEnvironment.end());
+        return variables;
+    }
+
+    static std::string history_;
+    static std::string bets_;
+};
+
+std::string KolomirReportCounting::history_;
+std::string KolomirReportCounting::bets_;
+
+TEST_F(KolomirReportCounting, GivesTheSameBytesWhicheverWayItCounts) {
+    ReportCommand command;
+    command.Write("long.txt", history_);
+    command.Write("many.txt", bets_);
+    const std::vector<std::string> arguments = {"--shablon", "--history", "long.txt", "many.txt"};
+    const test::ProgramRun literal = command.Run(arguments, With({"KOLOMIR_KERNEL=literal"}));
+    ASSERT_EQ(literal.exitCode, 0) << literal.err;
+    ASSERT_GT(literal.out.size(), std::size_t(1) << 20);
+    const std::string worked = test::ReadWhole(kData + "worked_report.txt");
+    for (const Kernel kernel : AvailableKernels()) {
+        for (const char* threads : {"1", "2"}) {
+            const std::vector<std::string> environment =
+                With({"KOLOMIR_KERNEL=" + std::string(KernelName(kernel)),
+                      std::string("KOLOMIR_THREADS=") + threads});
+            SCOPED_TRACE(environment[1] + " " + environment[2]);
+            const test::ProgramRun run = command.Run(arguments, environment);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_TRUE(run.out == literal.out) << "the report differs from the literal one";
+            EXPECT_EQ(command.Run({"bets.txt"}, environment).out, worked);
+        }
+    }
+}
+
+struct CountingCase {
+    const char* name;
+    std::vector<std::string> variables;
+    std::string err;
+};
+
+void PrintTo(const CountingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KolomirReportCountingSettings : public ::testing::TestWithParam<CountingCase> {};
+
+TEST_P(KolomirReportCountingSettings, RefusesWhatItCannotDo) {
+    const CountingCase& c = GetParam();
+    std::vector<std::string> environment = kPlainEnvironment;
+    environment.insert(environment.end(), c.variables.begin(), c.variables.end());
+    const test::ProgramRun run = ReportCommand().Run({"bets.txt"}, environment);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, KolomirReportCountingSettings,
+    ::testing::Values(CountingCase{"UnknownKernel",
+                                   {"KOLOMIR_KERNEL=sse"},
+                                   "kolomir-report: KOLOMIR_KERNEL: unknown kernel 'sse' (known: "
+                                   "literal, portable, avx2, avx512)\n"},
+                      CountingCase{"ThreeThreads",
+                                   {"KOLOMIR_THREADS=3"},
+                                   "kolomir-report: KOLOMIR_THREADS: '3' is not 1 or 2\n"}),
     [](const auto& run) { return std::string(run.param.name); });
 
 TEST(KolomirReportHelp, GoesToStandardOutput) {
