@@ -61,6 +61,8 @@ public:
     void Clear() override;
     /// Adds a line to the report area; the lines of one run appear together when it ends.
     void Print(std::string_view line) override;
+    /// Adds whole lines ('\n' after each) at once; they appear when the run ends.
+    void PrintBlock(std::string_view lines) override;
 
 public slots:
     /// File > Open: picks a bet list and reads it.
@@ -93,7 +95,7 @@ private:
     TAboutForm* aboutForm_ = nullptr;
     bool shownBefore_ = false;
     std::string pendingReport_;
-    bool pendingLines_ = false;
+    bool reportCleared_ = false;
 
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button_Show = nullptr;

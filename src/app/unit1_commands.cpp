@@ -1,6 +1,7 @@
 // The commands of the main window: start-up, the menu, "Show" and the report sink.
 #include "app/unit1.h"
 
+#include "app/busy_run.h"
 #include "app/read_version.h"
 #include "app/unit2.h"
 #include "app/urls.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -74,30 +76,36 @@ void TForm1::ShowHide_Instrument(bool value) {
 }
 
 void TForm1::Clear() {
-    Memo1->clear();
+    // A run may work off the window's thread, so the report area itself is only touched when
+    // the run is over (FlushReport); until then the lines wait here.
     pendingReport_.clear();
-    pendingLines_ = false;
+    reportCleared_ = true;
 }
 
 void TForm1::Print(std::string_view line) {
-    // Adding thousands of lines to the text control one by one takes far longer than setting
-    // the whole text once, so the lines wait here until the run is over.
-    if (pendingLines_)
-        pendingReport_ += '\n';
     pendingReport_ += line;
-    pendingLines_ = true;
+    pendingReport_ += '\n';
+}
+
+void TForm1::PrintBlock(std::string_view lines) {
+    pendingReport_ += lines;
 }
 
 void TForm1::FlushReport() {
-    if (!pendingLines_)
+    if (!reportCleared_ && pendingReport_.empty())
         return;
-    const QString text = QString::fromUtf8(pendingReport_);
-    if (Memo1->document()->isEmpty())
+    // Every line ends in '\n'; the text control adds the line breaks between lines itself.
+    std::string_view report = pendingReport_;
+    if (!report.empty())
+        report.remove_suffix(1);
+    const QString text = QString::fromUtf8(report.data(), qsizetype(report.size()));
+    if (reportCleared_)
         Memo1->setPlainText(text);
     else
         Memo1->appendPlainText(text);
     pendingReport_.clear();
-    pendingLines_ = false;
+    pendingReport_.shrink_to_fit();
+    reportCleared_ = false;
     // Line by line, the report area would have followed each new line to the end; the
     // totals and the histogram stand there, so that is what the player sees first.
     Memo1->moveCursor(QTextCursor::End);
@@ -150,10 +158,11 @@ void TForm1::Button_ShowClick() {
     Guard([this] {
         WaitCursor wait;
         const std::string separator = QLocale().decimalPoint().toStdString();
+        const bool shablon = Check_Shablon->isChecked();
         // The lines printed before an error stay in the report area, as they would have if
         // each had gone straight into it.
         try {
-            RunCheck(model_, Check_Shablon->isChecked(), *this, separator);
+            RunWithBusyDialog(this, [&] { RunCheck(model_, shablon, *this, separator); });
         } catch (...) {
             FlushReport();
             throw;
