@@ -26,8 +26,10 @@ using detail::Tallies;
 constexpr std::size_t kDrawNumberBytes = 7;            // "50000: "
 constexpr std::size_t kBandBytes = 3 + kBandCount * 4; // ";; " and "12, " six times
 constexpr std::size_t kScratchBytes = 64;              // what a kernel may write past its end
-// Blocks of about this size keep the buffers small while each write stays large.
-constexpr std::size_t kBlockBytes = std::size_t(512) << 10;
+// Blocks big enough that each write is large, small enough that the buffers stay small: a page
+// is costly the first time it is written, so a short report gets small blocks that reuse theirs.
+constexpr std::size_t kSmallestBlock = std::size_t(64) << 10;
+constexpr std::size_t kLargestBlock = std::size_t(512) << 10;
 // Below this many word-and-draw steps (about 10 ms) a second thread costs more than it saves.
 constexpr std::uint64_t kParallelSteps = std::uint64_t(1) << 20;
 
@@ -74,8 +76,9 @@ std::int32_t BlockDraws(const DrawLines& lines, std::int32_t lastDraw) {
     Tallies ignored;
     const auto first = std::size_t(lines.Write(1, scratch.data(), ignored) - scratch.data());
     const std::size_t typical = std::max(first, lines.Bound() / 8);
-    return std::clamp(std::int32_t(std::min<std::size_t>(kBlockBytes / typical, kMaxDraws)), 1,
-                      lastDraw);
+    const std::size_t block =
+        std::clamp(typical * std::size_t(lastDraw) / 32, kSmallestBlock, kLargestBlock);
+    return std::clamp(std::int32_t(std::min<std::size_t>(block / typical, kMaxDraws)), 1, lastDraw);
 }
 
 int Threads(const CheckSettings& settings, const BetPlanes& bets, std::int32_t lastDraw) {
