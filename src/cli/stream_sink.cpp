@@ -9,18 +9,21 @@ namespace kolomir::cli {
 
 namespace {
 
+constexpr std::size_t kDirectBlock = std::size_t(32) << 10;
+
 [[noreturn]] void ThrowWriteError(int error) {
     throw std::system_error(error, std::generic_category(), "cannot write the report");
 }
 
 } // namespace
 
-StreamSink::StreamSink(int fd, std::size_t bufferSize) : fd_(fd), buffer_(bufferSize) {}
+StreamSink::StreamSink(int fd, std::size_t bufferSize)
+    : fd_(fd), buffer_(new char[bufferSize]), size_(bufferSize) {}
 
 void StreamSink::Print(std::string_view line) {
-    if (used_ + line.size() + 1 > buffer_.size())
+    if (used_ + line.size() + 1 > size_)
         Flush();
-    if (line.size() + 1 > buffer_.size()) {
+    if (line.size() + 1 > size_) {
         // A draw line of a huge bet list can outgrow the buffer; it goes out as it is.
         WriteAll(line);
         WriteAll("\n");
@@ -31,13 +34,14 @@ void StreamSink::Print(std::string_view line) {
 }
 
 void StreamSink::PrintBlock(std::string_view lines) {
-    // A large block is written from where it lies rather than copied through the buffer.
-    if (lines.size() >= buffer_.size() / 4) {
+    // A block this large is written from where it lies: copying it would cost more than the
+    // extra write, and would touch pages of the buffer that are costly the first time.
+    if (lines.size() >= kDirectBlock) {
         Flush();
         WriteAll(lines);
         return;
     }
-    if (used_ + lines.size() > buffer_.size())
+    if (used_ + lines.size() > size_)
         Flush();
     Append(lines);
 }
@@ -50,12 +54,12 @@ void StreamSink::Finish() {
 }
 
 void StreamSink::Append(std::string_view bytes) {
-    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
 }
 
 void StreamSink::Flush() {
-    WriteAll(std::string_view(buffer_.data(), used_));
+    WriteAll(std::string_view(buffer_.get(), used_));
     used_ = 0;
 }
 

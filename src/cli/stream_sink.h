@@ -3,8 +3,8 @@
 #include "report/report_sink.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace kolomir::cli {
 
@@ -19,7 +19,7 @@ public:
     void Clear() override {}
     /// Buffers the line and its newline, writing out whenever the buffer fills.
     void Print(std::string_view line) override;
-    /// Buffers the lines, or writes them straight out when they would fill much of the buffer.
+    /// Buffers the lines, or writes them straight out when there are many of them.
     void PrintBlock(std::string_view lines) override;
     /// Writes out everything buffered and closes the descriptor; throws when either fails.
     void Finish();
@@ -30,7 +30,9 @@ private:
     void Append(std::string_view bytes);
 
     int fd_;
-    std::vector<char> buffer_;
+    // Not zero-filled: a page of it costs only once it is written to.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_;
     std::size_t used_ = 0;
 };
 
