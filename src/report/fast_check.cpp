@@ -89,17 +89,6 @@ int Threads(const CheckSettings& settings, const BetPlanes& bets, std::int32_t l
     return steps >= kParallelSteps && std::thread::hardware_concurrency() >= 2 ? 2 : 1;
 }
 
-std::vector<BigWin> BigWins(const Model& model, std::int32_t betCount, const DrawRow& draw) {
-    const detail::DrawnTimes times(draw);
-    std::vector<BigWin> wins;
-    for (std::int32_t slot = 0; slot < betCount; ++slot) {
-        const int matches = times.Matches(model.BetTable[slot]);
-        if (matches >= 3)
-            wins.push_back({BetMarkup(model.BetTable[slot], draw), matches});
-    }
-    return wins;
-}
-
 } // namespace
 
 void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
@@ -140,13 +129,19 @@ void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view
     tallies[0].Add(tallies[1]);
     PairCounts pairs;
     tallies[0].AddTo(pairs, bets, std::uint64_t(lastDraw));
-    std::vector<BigWin> bigWins;
+    PrintTotals(model, sink, betCount, pairs, decimalSeparator);
     if (lastDraw > 0) {
         const DrawRow& latest = model.DrawTable[lastDraw];
-        bigWins = BigWins(model, betCount, latest);
+        const detail::DrawnTimes times(latest);
+        BigWinPrinter bigWins(sink);
+        for (std::int32_t slot = 0; slot < betCount; ++slot) {
+            if (const int matches = times.Matches(model.BetTable[slot]); matches >= 3)
+                bigWins.Print(model.BetTable[slot], latest, matches);
+        }
+        bigWins.Flush();
         model.BandCounters = BandsOf(latest);
     }
-    PrintReportEnd(model, sink, betCount, pairs, bigWins, decimalSeparator);
+    PrintKols(model, sink, pairs);
 }
 
 } // namespace kolomir

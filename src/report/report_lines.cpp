@@ -11,50 +11,13 @@ Money Whole(Extended price) {
     return Money(price);
 }
 
-std::string BigWinLine(const BigWin& win) {
-    std::string line = "Комба ";
-    line += win.markup;
-    line += win.matches >= 4 ? " сорвала " : " выбила ";
-    AppendDecimal(line, win.matches);
-    line += win.matches > 4 ? " совпадений!" : " совпадения!";
-    switch (win.matches) {
-    case 4:
-        line += "!";
-        break;
-    case 5:
-        line += "!!";
-        break;
-    case 6:
-        line += "!!!! УРА!!! Я сорвал джекпот!!";
-        break;
-    default:
-        break;
-    }
-    return line;
-}
+// Held back until this much has gathered, so that a stream writes it in few large pieces.
+constexpr std::size_t kBigWinBlock = std::size_t(32) << 10;
 
-void PrintTotals(ReportSink& sink, std::int32_t betCount, Money expense, Money income,
-                 std::string_view separator) {
-    std::string line = "Ставок = ";
-    AppendDecimal(line, betCount);
-    sink.Print(line);
-    // Both totals are whole numbers below 2^64, which extended holds exactly, so the profit is
-    // exact too; only the return rounds.
-    const Extended spent = Extended(expense);
-    const Extended won = Extended(income);
-    sink.Print("Расход = " + FormatGeneral(spent, separator));
-    sink.Print("Доход = " + FormatGeneral(won, separator));
-    sink.Print("Общая прибыль = " + FormatGeneral(won - spent, separator));
-    if (expense == 0)
-        sink.Print("Возврат, % = 0");
-    else
-        sink.Print("Возврат, % = " + FormatGeneral(won * 100 / spent, separator));
-}
-
-} // namespace
-
-std::string BetMarkup(const BetRecord& bet, const DrawRow& draw) {
-    std::string text = "[color=#4000FF](";
+// The bet in blue between parentheses, each number equal to a drawn one switched to red once for
+// every drawn number it equals.
+void AppendBetMarkup(std::string& text, const BetRecord& bet, const DrawRow& draw) {
+    text += "[color=#4000FF](";
     const int positions = std::min(int(bet.Size), int(bet.Numbers.size()));
     for (int position = 1; position <= positions; ++position) {
         const std::int32_t number = bet.At(position);
@@ -75,7 +38,43 @@ std::string BetMarkup(const BetRecord& bet, const DrawRow& draw) {
         }
     }
     text += ")[/color]";
-    return text;
+}
+
+} // namespace
+
+void BigWinPrinter::Print(const BetRecord& bet, const DrawRow& draw, int matches) {
+    if (!opened_) {
+        text_.reserve(kBigWinBlock + 1024);
+        text_ += '\n';
+        opened_ = true;
+    }
+    text_ += "Комба ";
+    AppendBetMarkup(text_, bet, draw);
+    text_ += matches >= 4 ? " сорвала " : " выбила ";
+    AppendDecimal(text_, matches);
+    text_ += matches > 4 ? " совпадений!" : " совпадения!";
+    switch (matches) {
+    case 4:
+        text_ += "!";
+        break;
+    case 5:
+        text_ += "!!";
+        break;
+    case 6:
+        text_ += "!!!! УРА!!! Я сорвал джекпот!!";
+        break;
+    default:
+        break;
+    }
+    text_ += '\n';
+    if (text_.size() >= kBigWinBlock)
+        Flush();
+}
+
+void BigWinPrinter::Flush() {
+    if (!text_.empty())
+        sink_.PrintBlock(text_);
+    text_.clear();
 }
 
 std::uint64_t PairCounts::Kols(int matches) const {
@@ -104,16 +103,27 @@ Money PairCounts::Income(const Model& model) const {
     return total;
 }
 
-void PrintReportEnd(Model& model, ReportSink& sink, std::int32_t betCount, const PairCounts& pairs,
-                    const std::vector<BigWin>& bigWins, std::string_view decimalSeparator) {
-    PrintTotals(sink, betCount, pairs.Expense(model), pairs.Income(model), decimalSeparator);
+void PrintTotals(const Model& model, ReportSink& sink, std::int32_t betCount,
+                 const PairCounts& pairs, std::string_view separator) {
+    const Money expense = pairs.Expense(model);
+    const Money income = pairs.Income(model);
+    std::string line = "Ставок = ";
+    AppendDecimal(line, betCount);
+    sink.Print(line);
+    // Both totals are whole numbers below 2^64, which extended holds exactly, so the profit is
+    // exact too; only the return rounds.
+    const Extended spent = Extended(expense);
+    const Extended won = Extended(income);
+    sink.Print("Расход = " + FormatGeneral(spent, separator));
+    sink.Print("Доход = " + FormatGeneral(won, separator));
+    sink.Print("Общая прибыль = " + FormatGeneral(won - spent, separator));
+    if (expense == 0)
+        sink.Print("Возврат, % = 0");
+    else
+        sink.Print("Возврат, % = " + FormatGeneral(won * 100 / spent, separator));
+}
 
-    if (!bigWins.empty()) {
-        sink.Print("");
-        for (const BigWin& win : bigWins)
-            sink.Print(BigWinLine(win));
-    }
-
+void PrintKols(Model& model, ReportSink& sink, const PairCounts& pairs) {
     sink.Print("");
     sink.Print("Kols[]");
     std::string line;

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kolomir {
 
@@ -33,15 +32,21 @@ template <class Integer> void AppendDecimal(std::string& text, Integer value) {
     text.append(digits, result.ptr);
 }
 
-/// A bet that matched three or more numbers of the latest draw, as its line will show it.
-struct BigWin {
-    std::string markup;
-    std::int32_t matches;
-};
+/// Writes the big-win lines of the latest draw in bet order, in blocks rather than line by line,
+/// opening them with the empty line that stands before the first.
+class BigWinPrinter {
+public:
+    explicit BigWinPrinter(ReportSink& sink) : sink_(sink) {}
+    /// Writes the line of `bet`, which has `matches` (3 or more) matches in `draw`.
+    void Print(const BetRecord& bet, const DrawRow& draw, int matches);
+    /// Hands the sink what is still held back.
+    void Flush();
 
-/// The bet in blue between parentheses, each number equal to a drawn one switched to red once for
-/// every drawn number it equals.
-std::string BetMarkup(const BetRecord& bet, const DrawRow& draw);
+private:
+    ReportSink& sink_;
+    std::string text_;
+    bool opened_ = false;
+};
 
 /// Counts of bet-and-draw pairs per price row and match count (more than six counts as six), from
 /// which Kols, the expense and the income follow exactly.
@@ -64,8 +69,11 @@ private:
     std::array<std::array<std::uint64_t, kMaxMatches + 1>, kPriceRows> cells_{};
 };
 
-/// Prints the totals, the big-win block and the Kols block that end every report, and sets Kols.
-void PrintReportEnd(Model& model, ReportSink& sink, std::int32_t betCount, const PairCounts& pairs,
-                    const std::vector<BigWin>& bigWins, std::string_view decimalSeparator);
+/// Prints the five totals lines.
+void PrintTotals(const Model& model, ReportSink& sink, std::int32_t betCount,
+                 const PairCounts& pairs, std::string_view decimalSeparator);
+
+/// Prints the Kols block that ends every report, and sets Kols.
+void PrintKols(Model& model, ReportSink& sink, const PairCounts& pairs);
 
 } // namespace kolomir

@@ -30,7 +30,6 @@ void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view
     counter.Prepare(model, betCount);
 
     PairCounts pairs;
-    std::vector<BigWin> bigWins;
     std::string line;
     for (std::int32_t draw = 1; draw <= lastDraw; ++draw) {
         const DrawRow& numbers = model.DrawTable[draw];
@@ -45,14 +44,6 @@ void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view
                 AppendDecimal(line, matches);
             pairs.Add(priceRows[slot], matches);
         }
-        if (draw == lastDraw) {
-            for (std::size_t slot = 0; slot < counts.size(); ++slot) {
-                if (counts[slot] >= 3)
-                    bigWins.push_back(
-                        {BetMarkup(model.BetTable[int(slot)], numbers), counts[slot]});
-            }
-        }
-
         CountBands(model, numbers);
         if (shablon) {
             line += ";; ";
@@ -64,7 +55,17 @@ void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view
         sink.Print(line);
     }
 
-    PrintReportEnd(model, sink, betCount, pairs, bigWins, decimalSeparator);
+    PrintTotals(model, sink, betCount, pairs, decimalSeparator);
+    // After the last draw, `counts` holds the latest draw's.
+    if (lastDraw > 0) {
+        BigWinPrinter bigWins(sink);
+        for (std::size_t slot = 0; slot < counts.size(); ++slot) {
+            if (counts[slot] >= 3)
+                bigWins.Print(model.BetTable[int(slot)], model.DrawTable[lastDraw], counts[slot]);
+        }
+        bigWins.Flush();
+    }
+    PrintKols(model, sink, pairs);
 }
 
 } // namespace kolomir
