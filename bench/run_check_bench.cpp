@@ -1,94 +1,132 @@
-// The check run on the real draw history with 1,000 bets of mixed sizes: the figure that a
-// faster match counter has to beat.
+// The check run in memory, literal reference and every kernel this machine runs, on the same
+// cases: the real history with 1,000 mixed bets, 10,000 draws × 10,000 mixed bets, and the full
+// tables (50,000 draws × 100,001 six-number bets, kernels only: the literal run takes minutes).
+// The sink only counts bytes, so the figures are the run's own.
 
-#include "files/read_bets.h"
+#include "bench_cases.h"
 #include "files/read_combs.h"
+#include "model/prize_tables.h"
 #include "report/run_check.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <random>
+#include <string>
 
 namespace kolomir {
 namespace {
 
-constexpr int kBets = 1000;
-
-// The same bets on every machine: sizes 6..19, distinct numbers 1..45, from a fixed seed. The
-// modulo draw is used instead of the standard distributions, whose algorithms differ between
-// standard libraries.
-void AddGeneratedBets(Model& model) {
-    std::mt19937 random(20240601u);
-    for (int bet = 0; bet < kBets; ++bet) {
-        std::array<std::int32_t, 45> pool{};
-        for (std::int32_t n = 1; n <= 45; ++n)
-            pool[std::size_t(n - 1)] = n;
-        const std::uint32_t size = 6 + std::uint32_t(random()) % 14;
-        std::array<std::int32_t, 19> numbers{};
-        for (std::uint32_t i = 0; i < size; ++i) {
-            const std::uint32_t pick = i + std::uint32_t(random()) % (45 - i);
-            std::swap(pool[i], pool[pick]);
-            numbers[i] = pool[i];
-        }
-        AddBet(model, numbers);
+class ByteCountSink final : public ReportSink {
+public:
+    void Clear() override { bytes = 0; }
+    void Print(std::string_view line) override {
+        benchmark::DoNotOptimize(line.data());
+        bytes += line.size() + 1;
     }
+    void PrintBlock(std::string_view lines) override {
+        benchmark::DoNotOptimize(lines.data());
+        bytes += lines.size();
+    }
+    std::size_t bytes = 0;
+};
+
+std::unique_ptr<Model> NewModel() {
+    auto model = std::make_unique<Model>();
+    SetGameProfile(*model);
+    CalcPrizeTables(*model);
+    return model;
 }
 
-// Loaded once: the run itself is what is measured.
+// Built once each: the run itself is what is measured.
 const Model* RealModel() {
     static const std::unique_ptr<Model> model = []() -> std::unique_ptr<Model> {
         if (!std::filesystem::exists(KOLOMIR_REAL_HISTORY))
             return nullptr;
-        auto loaded = std::make_unique<Model>();
+        auto loaded = NewModel();
         (void)StartUp(*loaded, KOLOMIR_REAL_HISTORY);
-        AddGeneratedBets(*loaded);
+        bench::SetBets(*loaded, 1000, 6, 19, 20240601u);
         return loaded;
     }();
     return model.get();
 }
 
-class DiscardSink final : public ReportSink {
-public:
-    void Clear() override {}
-    void Print(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
-};
+const Model* MixedModel() {
+    static const std::unique_ptr<Model> model = [] {
+        auto made = NewModel();
+        bench::SetDraws(*made, 10000, 3u);
+        bench::SetBets(*made, 10000, 6, 19, 4u);
+        return made;
+    }();
+    return model.get();
+}
 
-class ByteCountSink final : public ReportSink {
-public:
-    void Clear() override { bytes = 0; }
-    void Print(std::string_view line) override { bytes += line.size() + 1; }
-    std::size_t bytes = 0;
-};
+const Model* CapacityModel() {
+    static const std::unique_ptr<Model> model = [] {
+        auto made = NewModel();
+        bench::SetDraws(*made, kMaxDraws, 1u);
+        bench::SetBets(*made, kBetSlots, 6, 6, 2u);
+        return made;
+    }();
+    return model.get();
+}
 
-template <class Sink> void BM_RunCheck(benchmark::State& state) {
-    const Model* real = RealModel();
-    if (!real) {
+// Argument 0 is the literal reference; 1 + k is kernel k.
+void Run(benchmark::State& state, const Model* source) {
+    if (!source) {
         state.SkipWithError("the real draw history is not here: " KOLOMIR_REAL_HISTORY);
         return;
     }
-    const bool shablon = state.range(0) != 0;
-    Model model = *real;
-    Sink sink;
-    for (auto _ : state)
-        RunCheck(model, shablon, sink);
-
+    const auto way = state.range(0);
+    if (way > 0 && !CanRun(Kernel(way - 1))) {
+        state.SkipWithError("this machine cannot run that kernel");
+        return;
+    }
+    const auto copy = std::make_unique<Model>(*source);
+    Model& model = *copy;
+    ByteCountSink sink;
+    LiteralMatchCounter literal;
+    const CheckSettings settings{way > 0 ? Kernel(way - 1) : Kernel::Portable,
+                                 int(state.range(1)), 0};
+    for (auto _ : state) {
+        if (way == 0)
+            RunCheckWith(model, false, sink, ".", literal);
+        else
+            RunCheckWith(model, false, sink, ".", settings);
+    }
     const double pairs = double(model.DrawCursor - 1) * model.BetCount;
     state.counters["pairs"] =
         benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate);
-    if constexpr (std::is_same_v<Sink, ByteCountSink>)
-        state.counters["report_bytes"] = double(sink.bytes);
+    state.counters["report_bytes"] = double(sink.bytes);
+    state.SetLabel(way == 0 ? "literal" : std::string(KernelName(Kernel(way - 1))));
 }
 
-BENCHMARK(BM_RunCheck<DiscardSink>)
-    ->ArgName("shablon")
-    ->Arg(0)
-    ->Arg(1)
+void BM_Real(benchmark::State& state) {
+    Run(state, RealModel());
+}
+void BM_Mixed(benchmark::State& state) {
+    Run(state, MixedModel());
+}
+void BM_Capacity(benchmark::State& state) {
+    Run(state, CapacityModel());
+}
+
+// way: 0 literal, 1 portable, 2 avx2, 3 avx512; threads: 0 the run's choice, 1 or 2.
+BENCHMARK(BM_Real)
+    ->ArgNames({"way", "threads"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunCheck<ByteCountSink>)->ArgName("shablon")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mixed)
+    ->ArgNames({"way", "threads"})
+    ->Args({0, 0})
+    ->ArgsProduct({{1, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Capacity)
+    ->ArgNames({"way", "threads"})
+    ->ArgsProduct({{1, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace kolomir
