@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -30,8 +29,9 @@ constexpr std::size_t kScratchBytes = 64;              // what a kernel may writ
 // is costly the first time it is written, so a short report gets small blocks that reuse theirs.
 constexpr std::size_t kSmallestBlock = std::size_t(64) << 10;
 constexpr std::size_t kLargestBlock = std::size_t(512) << 10;
-// Below this many word-and-draw steps (about 10 ms) a second thread costs more than it saves.
-constexpr std::uint64_t kParallelSteps = std::uint64_t(1) << 20;
+// Below this many word-and-draw steps (some 30 ms of counting) a second thread, whose buffers
+// must be faulted in too, costs about what it saves.
+constexpr std::uint64_t kParallelSteps = std::uint64_t(8) << 20;
 
 class DrawLines {
 public:
@@ -109,8 +109,9 @@ void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view
 
     std::array<Tallies, 2> tallies;
     if (lastDraw > 0) {
-        const std::int32_t blockDraws =
-            settings.blockDraws > 0 ? settings.blockDraws : BlockDraws(lines, lastDraw);
+        const std::int32_t blockDraws = settings.blockDraws > 0
+                                            ? std::min(settings.blockDraws, lastDraw)
+                                            : BlockDraws(lines, lastDraw);
         const std::size_t blocks = std::size_t((lastDraw + blockDraws - 1) / blockDraws);
         detail::RenderInOrder(
             blocks, Threads(settings, bets, lastDraw),
