@@ -41,8 +41,8 @@ void BM_LoadFullHistory(benchmark::State& state) {
     }
     if (model->DrawCount != kMaxDraws)
         state.SkipWithError("the history did not load whole");
-    state.counters["lines"] = benchmark::Counter(double(model->DrawCount),
-                                                 benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines"] =
+        benchmark::Counter(double(model->DrawCount), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BM_LoadFullHistory)->Unit(benchmark::kMillisecond);

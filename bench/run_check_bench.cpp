@@ -86,8 +86,8 @@ void Run(benchmark::State& state, const Model* source) {
     Model& model = *copy;
     ByteCountSink sink;
     LiteralMatchCounter literal;
-    const CheckSettings settings{way > 0 ? Kernel(way - 1) : Kernel::Portable,
-                                 int(state.range(1)), 0};
+    const CheckSettings settings{way > 0 ? Kernel(way - 1) : Kernel::Portable, int(state.range(1)),
+                                 0};
     for (auto _ : state) {
         if (way == 0)
             RunCheckWith(model, false, sink, ".", literal);

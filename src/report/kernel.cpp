@@ -63,7 +63,7 @@ bool CanRun(Kernel kernel) {
 }
 
 std::string_view KernelName(Kernel kernel) {
-    return kNames[std::size_t(kernel)];
+    return std::size_t(kernel) < kNames.size() ? kNames[std::size_t(kernel)] : "unknown";
 }
 
 std::optional<Kernel> KernelNamed(std::string_view name) {

@@ -25,7 +25,7 @@ Kernel FastestKernel();
 /// Whether this machine can run `kernel`.
 bool CanRun(Kernel kernel);
 
-/// The kernel's name: "portable", "avx2" or "avx512".
+/// The kernel's name: "portable", "avx2" or "avx512" ("unknown" for no kernel of ours).
 std::string_view KernelName(Kernel kernel);
 
 /// The kernel called `name`, or nothing when no kernel has that name.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,18 @@ TEST(RunCheck, KeepsTheProfitExactPastDoublePrecision) {
     RunCheck(*model, false, sink);
     EXPECT_EQ(Lines(sink.lines.begin() + 1, sink.lines.begin() + 6),
               Totals(1, "1E17", "1E17", "50", "100"));
+}
+
+TEST(RunCheck, RefusesAKernelTheMachineCannotRunBeforeWritingAnything) {
+    auto model = test::MakeModel(kWorkedDraws, kWorkedBets);
+    test::RecordingSink sink;
+    sink.lines = {"left from an earlier run"};
+    // Run anyway, a kernel the machine lacks would end in an illegal instruction. No machine
+    // runs a kernel that does not exist, so this one stands for them here.
+    EXPECT_THROW(RunCheckWith(*model, false, sink, ".", CheckSettings{Kernel(9)}),
+                 std::invalid_argument);
+    EXPECT_EQ(sink.clears, 0);
+    EXPECT_EQ(sink.lines, Lines{"left from an earlier run"});
 }
 
 TEST(RunCheck, GivesTheSameReportTwice) {
