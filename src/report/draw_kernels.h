@@ -15,7 +15,8 @@
 namespace kolomir::detail {
 
 /// Sums over the draws a kernel counted, kept in integers so that no order of adding changes them.
-struct Tallies {
+/// Each thread has its own, on cache lines of their own.
+struct alignas(64) Tallies {
     /// Per price row, over the bitset bets: how many had bit 0, bit 1, bit 2 of their count set,
     /// and bits 0 and 1, 0 and 2, 1 and 2 together. A count never reaches 7 there, so these six
     /// give the count of every match count.
