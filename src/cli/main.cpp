@@ -2,7 +2,6 @@
 // bet list the way the program does and writes the report to standard output.
 
 #include "cli/command_line.h"
-#include "cli/new_model.h"
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
 #include "files/read_combs.h"
@@ -42,7 +41,7 @@ int PrintAndExit(const char* text) {
 
 int Report(const Command& command, const kolomir::cli::Counting& counting) {
     const std::string separator = LocaleDecimalSeparator();
-    const auto model = kolomir::cli::NewModel();
+    const auto model = std::make_unique<kolomir::Model>();
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
     WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
     kolomir::cli::StreamSink sink(STDOUT_FILENO);

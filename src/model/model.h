@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
-#include <vector>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace kolomir {
 
@@ -32,14 +35,33 @@ public:
     static constexpr int kLast = Last;
     static constexpr std::size_t kCapacity = std::size_t(Last - First + 1);
 
-    Table() : items_(kCapacity) {}
+    // Every element type here is plain data whose zero is all zero bits, so the storage comes
+    // from calloc: the system hands out zeroed pages on first touch, and a short run never pays
+    // for the rows it does not use (a page fault costs microseconds on a virtual machine).
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+    Table() : items_(static_cast<T*>(std::calloc(kCapacity, sizeof(T)))) {
+        if (!items_)
+            throw std::bad_alloc();
+    }
+    Table(const Table& other) : Table() {
+        std::copy_n(other.items_.get(), kCapacity, items_.get());
+    }
+    Table& operator=(const Table& other) {
+        std::copy_n(other.items_.get(), kCapacity, items_.get());
+        return *this;
+    }
+
     T& operator[](int i) { return items_[std::size_t(i - First)]; }
     const T& operator[](int i) const { return items_[std::size_t(i - First)]; }
     /// Zero-fills every entry again (start-of-program state).
-    void Reset() { std::fill(items_.begin(), items_.end(), T{}); }
+    void Reset() { std::fill_n(items_.get(), kCapacity, T{}); }
 
 private:
-    std::vector<T> items_;
+    struct Free {
+        void operator()(T* items) const { std::free(items); }
+    };
+    std::unique_ptr<T[], Free> items_;
 };
 
 struct GameProfileRecord {
