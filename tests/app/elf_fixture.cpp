@@ -44,21 +44,21 @@ QByteArray RecordBytes(std::uint16_t major, std::uint16_t minor, std::uint16_t r
     return out.bytes;
 }
 
-QByteArray MakeElf(const ElfSpec& spec) {
-    const int word = spec.is64 ? 8 : 4;
-    const int headerSize = spec.is64 ? 64 : 52;
-    const int entrySize = spec.is64 ? 64 : 40;
-    const QByteArray names = QByteArray("\0", 1) + spec.sectionName + QByteArray("\0", 1) +
+QByteArray MakeElf(const ElfLayout& layout) {
+    const int word = layout.is64 ? 8 : 4;
+    const int headerSize = layout.is64 ? 64 : 52;
+    const int entrySize = layout.is64 ? 64 : 40;
+    const QByteArray names = QByteArray("\0", 1) + layout.sectionName + QByteArray("\0", 1) +
                              QByteArray(".shstrtab\0", 10);
     const std::uint64_t contentAt = std::uint64_t(headerSize);
-    const std::uint64_t namesAt = contentAt + std::uint64_t(spec.content.size());
+    const std::uint64_t namesAt = contentAt + std::uint64_t(layout.content.size());
     const std::uint64_t tableAt = (namesAt + std::uint64_t(names.size()) + 7) / 8 * 8;
 
-    Writer out(spec.bigEndian);
+    Writer out(layout.bigEndian);
     out.bytes.append("\x7F"
                      "ELF");
-    out.bytes.append(static_cast<char>(spec.is64 ? 2 : 1));
-    out.bytes.append(static_cast<char>(spec.bigEndian ? 2 : 1));
+    out.bytes.append(static_cast<char>(layout.is64 ? 2 : 1));
+    out.bytes.append(static_cast<char>(layout.bigEndian ? 2 : 1));
     out.bytes.append('\x01');
     out.PadTo(16);
     out.Put(2, 2);    // e_type: executable
@@ -74,7 +74,7 @@ QByteArray MakeElf(const ElfSpec& spec) {
     out.Put(std::uint64_t(entrySize), 2);
     out.Put(3, 2); // e_shnum
     out.Put(2, 2); // e_shstrndx
-    out.bytes.append(spec.content);
+    out.bytes.append(layout.content);
     out.bytes.append(names);
     out.PadTo(qsizetype(tableAt));
 
@@ -94,8 +94,8 @@ QByteArray MakeElf(const ElfSpec& spec) {
         out.PadTo(start + entrySize);
     };
     section(0, 0, 0, 0);
-    section(1, 1, spec.sectionOffset.value_or(contentAt), std::uint64_t(spec.content.size()));
-    section(std::uint64_t(spec.sectionName.size()) + 2, 3, namesAt, std::uint64_t(names.size()));
+    section(1, 1, layout.sectionOffset.value_or(contentAt), std::uint64_t(layout.content.size()));
+    section(std::uint64_t(layout.sectionName.size()) + 2, 3, namesAt, std::uint64_t(names.size()));
     return out.bytes;
 }
 

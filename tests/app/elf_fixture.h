@@ -10,7 +10,7 @@
 
 namespace kolomir::test {
 
-struct ElfSpec {
+struct ElfLayout {
     bool is64 = true;
     bool bigEndian = false;
     QByteArray sectionName = ".kolomir.version";
@@ -22,8 +22,8 @@ struct ElfSpec {
 QByteArray RecordBytes(std::uint16_t major, std::uint16_t minor, std::uint16_t release,
                        std::uint16_t build, bool bigEndian = false, bool goodSignature = true);
 
-/// An ELF file with a null section, the one section of `spec` and the section-name table.
-QByteArray MakeElf(const ElfSpec& spec);
+/// An ELF file with a null section, the one section of `layout` and the section-name table.
+QByteArray MakeElf(const ElfLayout& layout);
 
 /// Writes `bytes` to `path`; fails the test when it cannot.
 void WriteBytes(const QString& path, const QByteArray& bytes);

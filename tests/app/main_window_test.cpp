@@ -78,11 +78,11 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(QString, caption);
         WorkFolder folder;
-        ElfSpec spec;
-        spec.content = record;
+        ElfLayout layout;
+        layout.content = record;
         if (record.isEmpty())
-            spec.sectionName = ".data";
-        const QString programPath = folder.Write(QStringLiteral("kolomir"), MakeElf(spec));
+            layout.sectionName = ".data";
+        const QString programPath = folder.Write(QStringLiteral("kolomir"), MakeElf(layout));
         Recorder recorder;
         Program program(recorder, programPath);
         QCOMPARE(program.form->windowTitle(), caption);

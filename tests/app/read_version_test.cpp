@@ -40,29 +40,29 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected"); // empty: not Ok
 
-        ElfSpec little;
+        ElfLayout little;
         little.content = RecordBytes(2, 10, 0, 15);
         QTest::newRow("64-bit, little-endian") << MakeElf(little) << "2.10.0.15";
 
-        ElfSpec big;
+        ElfLayout big;
         big.is64 = false;
         big.bigEndian = true;
         big.content = RecordBytes(65535, 0, 65535, 1, true);
         QTest::newRow("32-bit, big-endian, largest parts") << MakeElf(big) << "65535.0.65535.1";
 
-        ElfSpec otherName = little;
+        ElfLayout otherName = little;
         otherName.sectionName = ".kolomir.versio";
         QTest::newRow("no section of that name") << MakeElf(otherName) << "";
 
-        ElfSpec foreign = little;
+        ElfLayout foreign = little;
         foreign.content = RecordBytes(2, 10, 0, 15, false, false);
         QTest::newRow("foreign signature") << MakeElf(foreign) << "";
 
-        ElfSpec shortRecord = little;
+        ElfLayout shortRecord = little;
         shortRecord.content = RecordBytes(2, 10, 0, 15).left(12);
         QTest::newRow("record cut short") << MakeElf(shortRecord) << "";
 
-        ElfSpec farAway = little;
+        ElfLayout farAway = little;
         farAway.sectionOffset = 1u << 30;
         QTest::newRow("section past the end of the file") << MakeElf(farAway) << "";
 
