@@ -21,7 +21,9 @@ private slots:
     void aShortRunHandlesNoEvents() {
         QWidget window;
         bool eventRan = false;
-        QTimer::singleShot(0, this, [&] { eventRan = true; });
+        // The timer dies with this scope, so it cannot fire into a later test.
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] { eventRan = true; });
         bool worked = false;
         RunWithBusyDialog(&window, [&] { worked = true; });
         QVERIFY(worked);
@@ -36,7 +38,8 @@ private slots:
         bool seen = false;
         bool noButton = false;
         bool stillThere = false;
-        QTimer::singleShot(100, this, [&] {
+        QObject scope;
+        QTimer::singleShot(100, &scope, [&] {
             auto* busy = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
             if (busy == nullptr)
                 return;

@@ -133,7 +133,8 @@ private slots:
 
         // The real box with that text is no wider than the screen, and its OK button closes it.
         bool fitted = false;
-        QTimer::singleShot(0, this, [&] {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             fitted = box->width() <= box->screen()->availableGeometry().width();
