@@ -98,8 +98,7 @@ private slots:
         folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
         Recorder recorder;
         Program program(recorder);
-        recorder.choices << folder.Write(QStringLiteral("empty.txt"), "");
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder, folder.Write(QStringLiteral("empty.txt"), ""));
         QVERIFY(ControlsEnabled(program));
         QCOMPARE(program.model->BetCount, 0);
     }
@@ -117,11 +116,9 @@ private slots:
         Recorder recorder;
         Program program(recorder);
         if (listBefore) {
-            recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
-            Find<QAction>(program, "Menu_Open")->trigger();
+            OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         }
-        recorder.choices << QString();
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder, QString());
         QCOMPARE(recorder.dialogTitles.size(), listBefore ? 2 : 1);
         QCOMPARE(ControlsEnabled(program), listBefore);
         QCOMPARE(program.model->BetCount, listBefore ? 2 : 0);
@@ -141,12 +138,10 @@ private slots:
         Recorder recorder;
         Program program(recorder);
         if (listBefore) {
-            recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
-            Find<QAction>(program, "Menu_Open")->trigger();
+            OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         }
-        recorder.choices << folder.Write(QStringLiteral("bad.txt"),
-                                         "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n");
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder,
+                 folder.Write(QStringLiteral("bad.txt"), "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n"));
         QCOMPARE(recorder.errors.size(), 1u);
         QCOMPARE(recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
         QVERIFY(recorder.errors[0].text.endsWith(QLatin1Char('.')));
@@ -159,9 +154,8 @@ private slots:
         folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
         Recorder recorder;
         Program program(recorder);
-        recorder.choices << folder.Write(QStringLiteral("mine.txt"),
-                                         kExampleBets + "1 2 3 4 0 0\n");
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder,
+                 folder.Write(QStringLiteral("mine.txt"), kExampleBets + "1 2 3 4 0 0\n"));
         QVERIFY(recorder.errors.empty());
         QCOMPARE(recorder.warnings.size(), 1u);
         QVERIFY(recorder.warnings[0].text.contains(QStringLiteral("mine.txt")));
@@ -186,8 +180,7 @@ private slots:
         folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
         Recorder recorder;
         Program program(recorder);
-        recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         auto* memo = Find<QPlainTextEdit>(program, "Memo1");
         memo->setPlainText(QStringLiteral("typed by the player"));
         Find<QCheckBox>(program, "Check_Shablon")->setChecked(shablon);
@@ -217,12 +210,11 @@ private slots:
         Recorder recorder;
         Program program(recorder);
         // One bet with two matches wins 50; three bets cost 150.
-        recorder.choices << folder.Write(QStringLiteral("bets.txt"),
-                                         "3 11 1 2 4 5\n1 2 4 5 6 7\n1 2 4 5 6 8\n");
-        Find<QAction>(program, "Menu_Open")->trigger();
-        Find<QPushButton>(program, "Button_Show")->click();
+        OpenList(
+            program, recorder,
+            folder.Write(QStringLiteral("bets.txt"), "3 11 1 2 4 5\n1 2 4 5 6 7\n1 2 4 5 6 8\n"));
+        const QStringList lines = Lines(ShowReport(program));
         QLocale::setDefault(QLocale::c());
-        const QStringList lines = Lines(Find<QPlainTextEdit>(program, "Memo1")->toPlainText());
         QVERIFY2(lines.contains(returnLine), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 };

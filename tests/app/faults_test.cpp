@@ -19,12 +19,6 @@ using namespace kolomir::test;
 class FaultsTest : public QObject {
     Q_OBJECT
 
-private:
-    static QString ShowReport(const Program& program) {
-        Find<QPushButton>(program, "Button_Show")->click();
-        return Find<QPlainTextEdit>(program, "Memo1")->toPlainText();
-    }
-
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
@@ -77,8 +71,7 @@ private slots:
         QVERIFY(!ControlsEnabled(program));
 
         // The window still works: a list opens and a run reports the draws it has.
-        recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         QVERIFY(ControlsEnabled(program));
         QVERIFY(Lines(ShowReport(program)).contains(QStringLiteral("Ставок = 2")));
     }
@@ -88,8 +81,7 @@ private slots:
         folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
         Recorder recorder;
         Program program(recorder);
-        recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         const QString first = ShowReport(program);
         QCOMPARE(ShowReport(program), first);
         QCOMPARE(Lines(first).value(2), QStringLiteral("Ставок = 2"));
@@ -121,9 +113,9 @@ private slots:
         Recorder recorder;
         Program program(recorder);
         const QByteArray digits(3 << 20, '7');
-        recorder.choices << folder.Write(QStringLiteral("bets.txt"),
-                                         "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n");
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(
+            program, recorder,
+            folder.Write(QStringLiteral("bets.txt"), "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n"));
         QCOMPARE(recorder.errors.size(), 1u);
         const QString text = recorder.errors.front().text;
         QVERIFY2(text.size() < 200, qPrintable(QString::number(text.size())));

@@ -46,11 +46,8 @@ private slots:
         program.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(program.form.get()));
         QVERIFY(!ControlsEnabled(program));
-        recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
-        Find<QAction>(program, "Menu_Open")->trigger();
-        Find<QPushButton>(program, "Button_Show")->click();
-        QCOMPARE(Lines(Find<QPlainTextEdit>(program, "Memo1")->toPlainText()).first(),
-                 QStringLiteral("Ставок = 2"));
+        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        QCOMPARE(Lines(ShowReport(program)).first(), QStringLiteral("Ставок = 2"));
     }
 
     void startUpWarnsOfSkippedDraws() {
@@ -171,8 +168,7 @@ private slots:
         folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
         Recorder recorder;
         Program program(recorder);
-        recorder.choices << folder.Write(QStringLiteral("bets.txt"), kExampleBets);
-        Find<QAction>(program, "Menu_Open")->trigger();
+        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         program.form->show();
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>(program, "Memo1"));

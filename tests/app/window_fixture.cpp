@@ -1,8 +1,10 @@
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -58,6 +60,16 @@ bool ControlsEnabled(const Program& program) {
     if (show != shablon)
         qFatal("the report controls disagree");
     return show;
+}
+
+void OpenList(const Program& program, Recorder& recorder, const QString& path) {
+    recorder.choices << path;
+    Find<QAction>(program, "Menu_Open")->trigger();
+}
+
+QString ShowReport(const Program& program) {
+    Find<QPushButton>(program, "Button_Show")->click();
+    return Find<QPlainTextEdit>(program, "Memo1")->toPlainText();
 }
 
 QStringList Lines(const QString& text) {

@@ -80,6 +80,12 @@ template <class T> T* Find(const Program& program, const char* name) {
 /// Whether "Show" and "Шаблон" are enabled; stops the test when they disagree.
 bool ControlsEnabled(const Program& program);
 
+/// File > Open, with the file dialog answering `path`.
+void OpenList(const Program& program, Recorder& recorder, const QString& path);
+
+/// Clicks "Show" and gives what the report area then holds.
+QString ShowReport(const Program& program);
+
 /// The lines of a plain text, as the report area holds them.
 QStringList Lines(const QString& text);
 
