@@ -3,8 +3,7 @@
 #include "files/read_bets.h"
 #include "files/read_combs.h"
 #include "files/read_error.h"
-#include "memory_file.h"
-#include "model/prize_tables.h"
+#include "fuzz_support.h"
 #include "report/run_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -52,12 +51,7 @@ public:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::unique_ptr<Model> model = [] {
-        auto made = std::make_unique<Model>();
-        SetGameProfile(*made);
-        CalcPrizeTables(*made);
-        return made;
-    }();
+    Model* const model = &fuzz::SharedModel();
     FuzzedDataProvider input(data, size);
     const bool shablon = input.ConsumeBool();
     const std::string history = input.ConsumeRandomLengthString();

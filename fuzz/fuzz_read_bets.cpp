@@ -1,19 +1,14 @@
 // The bet list reader over arbitrary bytes: every stored bet must fit the price tables.
 #include "files/read_bets.h"
 #include "files/read_error.h"
-#include "memory_file.h"
+#include "fuzz_support.h"
 
 #include <cstdlib>
-#include <memory>
 
 using namespace kolomir;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::unique_ptr<Model> model = [] {
-        auto made = std::make_unique<Model>();
-        SetGameProfile(*made);
-        return made;
-    }();
+    Model* const model = &fuzz::SharedModel();
     const fuzz::MemoryFile file(data, size);
     try {
         (void)ReadBets(*model, file.Path());

@@ -1,10 +1,13 @@
 #pragma once
 
-// Hands fuzz input to the readers as a real file without touching the disk: a memfd opened
-// again through /proc/self/fd, so every file step the readers take is the one users hit.
+// What the fuzz targets share: the input as a real file, and one set of tables for the run.
+
+#include "model/model.h"
+#include "model/prize_tables.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <sys/mman.h>
@@ -12,6 +15,20 @@
 
 namespace kolomir::fuzz {
 
+/// The tables every input of a run works on, with the game profile and prize tables set: making
+/// 3 MB of tables per input would drown the search.
+inline Model& SharedModel() {
+    static const std::unique_ptr<Model> model = [] {
+        auto made = std::make_unique<Model>();
+        SetGameProfile(*made);
+        CalcPrizeTables(*made);
+        return made;
+    }();
+    return *model;
+}
+
+/// Fuzz input as a real file that never touches the disk: a memfd opened again through
+/// /proc/self/fd, so every file step the readers take is the one users hit.
 class MemoryFile {
 public:
     MemoryFile(const std::uint8_t* data, std::size_t size)
