@@ -1,7 +1,7 @@
 // Loading a draw history of the full 50,000 lines, as the program does at start-up.
 
 #include "bench_cases.h"
-#include "files/read_combs.h"
+#include "files/start_up.h"
 
 #include <benchmark/benchmark.h>
 

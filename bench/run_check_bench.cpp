@@ -4,8 +4,9 @@
 // The sink only counts bytes, so the figures are the run's own.
 
 #include "bench_cases.h"
-#include "files/read_combs.h"
+#include "files/start_up.h"
 #include "model/prize_tables.h"
+#include "report/literal_check.h"
 #include "report/run_check.h"
 
 #include <benchmark/benchmark.h>
@@ -85,14 +86,13 @@ void Run(benchmark::State& state, const Model* source) {
     const auto copy = std::make_unique<Model>(*source);
     Model& model = *copy;
     ByteCountSink sink;
-    LiteralMatchCounter literal;
     const CheckSettings settings{way > 0 ? Kernel(way - 1) : Kernel::Portable, int(state.range(1)),
                                  0};
     for (auto _ : state) {
         if (way == 0)
-            RunCheckWith(model, false, sink, ".", literal);
+            RunCheckLiteral(model, false, sink);
         else
-            RunCheckWith(model, false, sink, ".", settings);
+            RunCheck(model, false, sink, ".", settings);
     }
     const double pairs = double(model.DrawCursor - 1) * model.BetCount;
     state.counters["pairs"] =

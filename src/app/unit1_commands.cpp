@@ -6,7 +6,7 @@
 #include "app/unit2.h"
 #include "app/urls.h"
 #include "files/read_bets.h"
-#include "files/read_combs.h"
+#include "files/start_up.h"
 #include "report/run_check.h"
 
 #include <QApplication>

@@ -19,9 +19,11 @@ const char* const kHelp =
     "  --version         print the version and exit\n"
     "\n"
     "Numbers use the decimal separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
-    "KOLOMIR_KERNEL=literal|portable|avx2|avx512 picks how matches are counted (the report is\n"
-    "the same; the default is the fastest this machine runs), KOLOMIR_THREADS=1|2 how many\n"
-    "threads count.\n"
+    "KOLOMIR_KERNEL=portable|avx2|avx512 picks the counting kernel (the default is the fastest\n"
+    "this machine runs) and KOLOMIR_THREADS=1|2 how many threads count. KOLOMIR_KERNEL=literal\n"
+    "runs the plain reference instead (src/report/literal_check.cpp in the sources): every bet\n"
+    "number compared with every drawn number, far slower, there to check the fast run by. The\n"
+    "report is the same byte for byte whichever is chosen.\n"
     "Exit status: 0 when the report is written, 1 when a file cannot be read or the report\n"
     "cannot be written, 2 on wrong arguments.\n";
 

@@ -4,7 +4,8 @@
 #include "cli/command_line.h"
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
-#include "files/read_combs.h"
+#include "files/start_up.h"
+#include "report/literal_check.h"
 #include "report/run_check.h"
 
 #include <clocale>
@@ -46,10 +47,9 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
     WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
     kolomir::cli::StreamSink sink(STDOUT_FILENO);
     if (counting.literal) {
-        kolomir::LiteralMatchCounter counter;
-        kolomir::RunCheckWith(*model, command.shablon, sink, separator, counter);
+        kolomir::RunCheckLiteral(*model, command.shablon, sink, separator);
     } else {
-        kolomir::RunCheckWith(*model, command.shablon, sink, separator, counting.settings);
+        kolomir::RunCheck(*model, command.shablon, sink, separator, counting.settings);
     }
     sink.Finish();
     return 0;

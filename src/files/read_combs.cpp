@@ -1,7 +1,6 @@
 #include "files/read_combs.h"
 
 #include "files/line_reader.h"
-#include "model/prize_tables.h"
 
 namespace kolomir {
 
@@ -37,15 +36,6 @@ AddResult AddComb(Model& model, std::int32_t drawNumber, std::int32_t n1, std::i
     model.DrawTable[drawNumber] = {n1, n2, n3, n4, n5, n6};
     ++model.DrawCount;
     return AddResult::Stored;
-}
-
-SkippedLines StartUp(Model& model, const std::string& historyPath) {
-    SetGameProfile(model);
-    CalcPrizeTables(model);
-    model.BetCount = 0;
-    SkippedLines skipped = ReadCombs(model, historyPath);
-    model.DrawCursor = model.DrawCount + 1;
-    return skipped;
 }
 
 } // namespace kolomir

@@ -26,9 +26,4 @@ AddResult AddCombArr(Model& model, const LineNumbers& numbers);
 AddResult AddComb(Model& model, std::int32_t drawNumber, std::int32_t n1, std::int32_t n2,
                   std::int32_t n3, std::int32_t n4, std::int32_t n5, std::int32_t n6);
 
-/// The start-up sequence of the program: game profile, prize tables, an empty bet list, the
-/// draw history, and DrawCursor one past the last draw. A ReadError from the history leaves
-/// DrawCursor as it was.
-[[nodiscard]] SkippedLines StartUp(Model& model, const std::string& historyPath = kHistoryFileName);
-
 } // namespace kolomir

@@ -81,6 +81,11 @@ struct BetRecord {
 };
 static_assert(sizeof(BetRecord) == 21);
 
+/// The positions of `bet` a check compares: 1..Size, never past the record's last position.
+inline int ComparedPositions(const BetRecord& bet) {
+    return std::min(int(bet.Size), int(bet.Numbers.size()));
+}
+
 using MatchRow = std::array<Extended, kMaxMatches + 1>;
 
 struct Model {

@@ -3,9 +3,9 @@
 // The kernels: each counts one draw against every bet, writes the draw line's run of counts and
 // adds the draw to its tallies. They differ only in the instructions they use.
 
-#include "report/bet_planes.h"
+#include "report/bet_layout.h"
 #include "report/kernel.h"
-#include "report/report_lines.h"
+#include "report/tallies.h"
 
 #include <array>
 #include <bit>
@@ -14,29 +14,13 @@
 
 namespace kolomir::detail {
 
-/// Sums over the draws a kernel counted, kept in integers so that no order of adding changes them.
-/// Each thread has its own, on cache lines of their own.
-struct alignas(64) Tallies {
-    /// Per price row, over the bitset bets: how many had bit 0, bit 1, bit 2 of their count set,
-    /// and bits 0 and 1, 0 and 2, 1 and 2 together. A count never reaches 7 there, so these six
-    /// give the count of every match count.
-    std::array<std::array<std::uint64_t, 6>, kPriceRows> planes{};
-    /// Per price row, the side-path pairs by match count (more than six as six).
-    std::array<std::array<std::uint64_t, kMaxMatches + 1>, kPriceRows> side{};
-
-    /// Adds another thread's sums.
-    void Add(const Tallies& other);
-    /// Adds the pairs of `draws` draws to `pairs`.
-    void AddTo(PairCounts& pairs, const BetPlanes& bets, std::uint64_t draws) const;
-};
-
 /// Writes the counts of 2 or more of every bet in `draw`, in bet order, at `out` and returns the
 /// end. It may write up to 64 bytes of scratch past the end it returns.
-using DrawKernel = char* (*)(const BetPlanes& bets, const DrawRow& draw, char* out,
+using DrawKernel = char* (*)(const BetLayout& bets, const DrawRow& draw, char* out,
                              Tallies& tallies);
 
 /// The most bytes a DrawKernel returns for one draw (not counting its scratch).
-inline std::size_t CountBytesBound(const BetPlanes& bets) {
+inline std::size_t CountBytesBound(const BetLayout& bets) {
     // A bitset count is one digit; a side count is at most 20 × 6 = 120.
     return bets.order.Words() * kWordBits + 3 * bets.sideBets.size();
 }
@@ -45,10 +29,10 @@ inline std::size_t CountBytesBound(const BetPlanes& bets) {
 DrawKernel KernelFunction(Kernel kernel);
 
 /// The DrawKernel of each kernel.
-char* CountDrawPortable(const BetPlanes& bets, const DrawRow& draw, char* out, Tallies& tallies);
+char* CountDrawPortable(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies);
 #if defined(__x86_64__)
-char* CountDrawAvx2(const BetPlanes& bets, const DrawRow& draw, char* out, Tallies& tallies);
-char* CountDrawAvx512(const BetPlanes& bets, const DrawRow& draw, char* out, Tallies& tallies);
+char* CountDrawAvx2(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies);
+char* CountDrawAvx512(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies);
 #endif
 
 /// The six bitsets of a draw's numbers; a number drawn twice gives its row twice.
@@ -63,7 +47,7 @@ struct DrawnRows {
 
 /// Writes the counts of 2 or more of one word of bets that holds side-path bets, in bet order;
 /// b0, b1, b2 are the bits of the bitset counts, which are 0 for the side bets.
-inline char* CountSideWord(const BetPlanes& bets, const SideWord& word, std::uint64_t b0,
+inline char* CountSideWord(const BetLayout& bets, const SideWord& word, std::uint64_t b0,
                            std::uint64_t b1, std::uint64_t b2, const DrawnTimes& times, char* out,
                            Tallies& tallies) {
     const SideBet* side = bets.sideBets.data() + word.firstBet;

@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// Writes the non-negative exponent without leading zeros.
-void AppendUnsigned(std::string& text, unsigned value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, result.ptr);
-}
-
 } // namespace
 
 std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
@@ -81,7 +74,7 @@ std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
         text += 'E';
         if (scientificExponent < 0)
             text += '-';
-        AppendUnsigned(text, unsigned(std::abs(scientificExponent)));
+        AppendDecimal(text, unsigned(std::abs(scientificExponent)));
     }
     return text;
 }

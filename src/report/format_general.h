@@ -2,6 +2,7 @@
 
 #include "model/model.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,12 @@ namespace kolomir {
 /// outside; no trailing zeros, "0" for zero, `decimalSeparator` between the integer and the
 /// fraction digits. Ties at the 15th digit round to even.
 std::string FormatGeneral(Extended value, std::string_view decimalSeparator = ".");
+
+/// The decimal text of `value` appended to `text`.
+template <class Integer> void AppendDecimal(std::string& text, Integer value) {
+    char digits[40];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, result.ptr);
+}
 
 } // namespace kolomir

@@ -89,39 +89,6 @@ DrawKernel KernelFunction(Kernel kernel) {
     }
 }
 
-void Tallies::Add(const Tallies& other) {
-    for (std::size_t row = 0; row < planes.size(); ++row) {
-        for (std::size_t m = 0; m < planes[row].size(); ++m)
-            planes[row][m] += other.planes[row][m];
-        for (std::size_t k = 0; k < side[row].size(); ++k)
-            side[row][k] += other.side[row][k];
-    }
-}
-
-void Tallies::AddTo(PairCounts& pairs, const BetPlanes& bets, std::uint64_t draws) const {
-    for (std::size_t row = 0; row < planes.size(); ++row) {
-        // b0 marks the counts 1, 3, 5; b1 the counts 2, 3, 6; b2 the counts 4, 5, 6; and each
-        // pair of bits one count of its own.
-        const auto& [b0, b1, b2, b01, b02, b12] = planes[row];
-        std::array<std::uint64_t, kMaxMatches + 1> counts{};
-        counts[3] = b01;
-        counts[5] = b02;
-        counts[6] = b12;
-        counts[1] = b0 - b01 - b02;
-        counts[2] = b1 - b01 - b12;
-        counts[4] = b2 - b02 - b12;
-        std::uint64_t matched = 0;
-        for (int matches = 1; matches <= kMaxMatches; ++matches)
-            matched += counts[std::size_t(matches)];
-        counts[0] = bets.planeBets[row] * draws - matched;
-        const int priceRow = int(row) + kMinBetSize;
-        for (int matches = 0; matches <= kMaxMatches; ++matches) {
-            pairs.Add(priceRow, matches, counts[std::size_t(matches)]);
-            pairs.Add(priceRow, matches, side[row][std::size_t(matches)]);
-        }
-    }
-}
-
 } // namespace detail
 
 } // namespace kolomir

@@ -134,7 +134,7 @@ KOLOMIR_AVX2 inline char* CountHalfWord(std::uint32_t b0, std::uint32_t b1, std:
 
 } // namespace
 
-KOLOMIR_AVX2 char* CountDrawAvx2(const BetPlanes& bets, const DrawRow& draw, char* out,
+KOLOMIR_AVX2 char* CountDrawAvx2(const BetLayout& bets, const DrawRow& draw, char* out,
                                  Tallies& tallies) {
     const DrawnRows rows(bets.order, draw);
     const DrawnTimes times(draw);

@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-KOLOMIR_AVX512 char* CountDrawAvx512(const BetPlanes& bets, const DrawRow& draw, char* out,
+KOLOMIR_AVX512 char* CountDrawAvx512(const BetLayout& bets, const DrawRow& draw, char* out,
                                      Tallies& tallies) {
     const DrawnRows rows(bets.order, draw);
     const DrawnTimes times(draw);

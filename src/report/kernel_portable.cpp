@@ -47,7 +47,7 @@ void AddSums(Tallies& tallies, int row, const Sums& sums) {
 
 } // namespace
 
-char* CountDrawPortable(const BetPlanes& bets, const DrawRow& draw, char* out, Tallies& tallies) {
+char* CountDrawPortable(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies) {
     const DrawnRows rows(bets.order, draw);
     const DrawnTimes times(draw);
     const SideWord* side = bets.sideWords.data();

@@ -2,7 +2,6 @@
 
 #include "model/model.h"
 #include "report/kernel.h"
-#include "report/match_counter.h"
 #include "report/report_sink.h"
 
 #include <cstdint>
@@ -25,18 +24,9 @@ struct CheckSettings {
 /// Clear once, then the lines in report order, the draw lines in blocks through PrintBlock.
 /// `shablon` adds the band counters to each draw line; `decimalSeparator` is the locale's.
 /// Refills Kols and BandCounters; changes no other table. A long run may count on a second
-/// thread, but the sink is only called from the calling thread.
-void RunCheck(Model& model, bool shablon, ReportSink& sink,
-              std::string_view decimalSeparator = ".");
-
-/// RunCheck counted as `settings` say. Throws std::invalid_argument for a kernel this machine
-/// cannot run, before it touches the sink.
-void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
-                  const CheckSettings& settings);
-
-/// RunCheck with the match counts of every bet in every draw taken from `counter`, one draw at a
-/// time and one Print per line: the reference that the kernels are measured against.
-void RunCheckWith(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
-                  MatchCounter& counter);
+/// thread, but the sink is only called from the calling thread. Throws std::invalid_argument
+/// for a kernel this machine cannot run, before it touches the sink.
+void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator = ".",
+              const CheckSettings& settings = {});
 
 } // namespace kolomir

@@ -1,5 +1,6 @@
 #include "files/read_combs.h"
 #include "files/read_error.h"
+#include "files/start_up.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // repeated numbers in bets and draws, 0, 46..255, numbers stored from 256 + x, drawn numbers
 // outside a byte, every size mixed, bet counts around the 64-bet word, one draw or none.
 
-#include "files/read_combs.h"
+#include "files/start_up.h"
+#include "report/literal_check.h"
 #include "report/run_check.h"
 #include "report_fixture.h"
 
@@ -169,15 +170,13 @@ TEST_P(KernelProperty, GivesTheLiteralReportOnRandomInputs) {
     for (std::uint32_t seed = 1; seed <= 160; ++seed) {
         Scenario s = MakeScenario(seed);
         Model& model = *s.model;
-        LiteralMatchCounter literal;
-        const Outcome expected = Report(model, [&](ReportSink& sink) {
-            RunCheckWith(model, s.shablon, sink, s.separator, literal);
-        });
+        const Outcome expected = Report(
+            model, [&](ReportSink& sink) { RunCheckLiteral(model, s.shablon, sink, s.separator); });
         // One thread, then two with blocks of a few draws so that they take turns.
         for (const CheckSettings& settings :
              {CheckSettings{kernel, 1, 0}, CheckSettings{kernel, 2, 1 + std::int32_t(seed % 4)}}) {
             const Outcome got = Report(model, [&](ReportSink& sink) {
-                RunCheckWith(model, s.shablon, sink, s.separator, settings);
+                RunCheck(model, s.shablon, sink, s.separator, settings);
             });
             ASSERT_EQ(got.lines, expected.lines)
                 << "seed " << seed << ", " << settings.threads << " thread(s)";
@@ -198,14 +197,13 @@ TEST_P(KernelProperty, GivesTheLiteralReportOnTheRealHistory) {
     Random random(2024);
     for (int bet = 0; bet < 1000; ++bet)
         model->BetTable[model->BetCount++] = RandomBet(random, random.Between(6, 19), {1, 0});
-    LiteralMatchCounter literal;
     const Outcome expected =
-        Report(*model, [&](ReportSink& sink) { RunCheckWith(*model, true, sink, ".", literal); });
+        Report(*model, [&](ReportSink& sink) { RunCheckLiteral(*model, true, sink); });
     // The run's own choice of threads and blocks, then two threads on blocks it sizes itself.
     for (const CheckSettings& settings :
          {CheckSettings{kernel, 0, 0}, CheckSettings{kernel, 2, 0}}) {
-        const Outcome got = Report(
-            *model, [&](ReportSink& sink) { RunCheckWith(*model, true, sink, ".", settings); });
+        const Outcome got =
+            Report(*model, [&](ReportSink& sink) { RunCheck(*model, true, sink, ".", settings); });
         EXPECT_EQ(got.lines, expected.lines);
         EXPECT_EQ(got.kols, expected.kols);
         EXPECT_EQ(got.bands, expected.bands);

@@ -1,4 +1,4 @@
-#include "files/read_combs.h"
+#include "files/start_up.h"
 #include "report/format_general.h"
 #include "report/run_check.h"
 #include "report/text_sink.h"
@@ -280,7 +280,7 @@ TEST(RunCheck, RefusesAKernelTheMachineCannotRunBeforeWritingAnything) {
     sink.lines = {"left from an earlier run"};
     // Run anyway, a kernel the machine lacks would end in an illegal instruction. No machine
     // runs a kernel that does not exist, so this one stands for them here.
-    EXPECT_THROW(RunCheckWith(*model, false, sink, ".", CheckSettings{Kernel(9)}),
+    EXPECT_THROW(RunCheck(*model, false, sink, ".", CheckSettings{Kernel(9)}),
                  std::invalid_argument);
     EXPECT_EQ(sink.clears, 0);
     EXPECT_EQ(sink.lines, Lines{"left from an earlier run"});

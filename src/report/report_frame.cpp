@@ -1,15 +1,12 @@
-#include "report/report_lines.h"
+#include "report/report_frame.h"
 
 #include "report/format_general.h"
+
+#include <algorithm>
 
 namespace kolomir {
 
 namespace {
-
-// The prize tables hold whole numbers below 2^48.
-Money Whole(Extended price) {
-    return Money(price);
-}
 
 // Held back until this much has gathered, so that a stream writes it in few large pieces.
 constexpr std::size_t kBigWinBlock = std::size_t(32) << 10;
@@ -18,7 +15,7 @@ constexpr std::size_t kBigWinBlock = std::size_t(32) << 10;
 // every drawn number it equals.
 void AppendBetMarkup(std::string& text, const BetRecord& bet, const DrawRow& draw) {
     text += "[color=#4000FF](";
-    const int positions = std::min(int(bet.Size), int(bet.Numbers.size()));
+    const int positions = ComparedPositions(bet);
     for (int position = 1; position <= positions; ++position) {
         const std::int32_t number = bet.At(position);
         const std::string_view separator = position < positions ? ", " : "";
@@ -41,6 +38,15 @@ void AppendBetMarkup(std::string& text, const BetRecord& bet, const DrawRow& dra
 }
 
 } // namespace
+
+RunExtent StartReport(Model& model, ReportSink& sink) {
+    sink.Clear();
+    model.Kols.fill(0);
+    // The loaders keep both counts within the tables; the clamps only make sure that no count
+    // set by other means sends the run past them.
+    return {std::clamp(model.DrawCursor - 1, 0, kMaxDraws),
+            std::clamp(model.BetCount, 0, kBetSlots)};
+}
 
 void BigWinPrinter::Print(const BetRecord& bet, const DrawRow& draw, int matches) {
     if (!opened_) {
@@ -75,32 +81,6 @@ void BigWinPrinter::Flush() {
     if (!text_.empty())
         sink_.PrintBlock(text_);
     text_.clear();
-}
-
-std::uint64_t PairCounts::Kols(int matches) const {
-    std::uint64_t total = 0;
-    for (const auto& row : cells_)
-        total += row[std::size_t(matches)];
-    return total;
-}
-
-Money PairCounts::Expense(const Model& model) const {
-    Money total = 0;
-    for (int size = kMinBetSize; size <= kMaxBetSizeRow; ++size) {
-        for (const std::uint64_t pairs : cells_[std::size_t(size - kMinBetSize)])
-            total += Money(pairs) * Whole(model.BetCostTable[size]);
-    }
-    return total;
-}
-
-Money PairCounts::Income(const Model& model) const {
-    Money total = 0;
-    for (int size = kMinBetSize; size <= kMaxBetSizeRow; ++size) {
-        const auto& row = cells_[std::size_t(size - kMinBetSize)];
-        for (std::size_t matches = 0; matches < row.size(); ++matches)
-            total += Money(row[matches]) * Whole(model.BetPrizeTable[size][matches]);
-    }
-    return total;
 }
 
 void PrintTotals(const Model& model, ReportSink& sink, std::int32_t betCount,

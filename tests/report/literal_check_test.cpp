@@ -1,29 +1,15 @@
-#include "report/match_counter.h"
+#include "report/literal_check.h"
 #include "report/run_check.h"
 #include "report_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace kolomir {
 namespace {
-
-// Every MatchCounter; each must give the literal counts. The kernels meet the same table below.
-struct CounterKind {
-    const char* name;
-    std::function<std::unique_ptr<MatchCounter>()> make;
-};
-
-const std::vector<CounterKind>& Counters() {
-    static const std::vector<CounterKind> kinds = {
-        {"Literal", [] { return std::make_unique<LiteralMatchCounter>(); }},
-    };
-    return kinds;
-}
 
 struct CountCase {
     const char* name;
@@ -37,11 +23,11 @@ void PrintTo(const CountCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MatchCounterTest : public ::testing::TestWithParam<CountCase> {};
+class LiteralCheckTest : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(MatchCounterTest, CountsEveryEqualPair) {
+TEST_P(LiteralCheckTest, CountsEveryEqualPair) {
     const CountCase& c = GetParam();
-    // The bet sits between two others so that a counter mixing up slots shows.
+    // The bet sits between two others so that a count given to the wrong slot shows.
     auto model = test::MakeModel({}, {{1, 2, 3, 4, 5, 6}, c.bet, {40, 41, 42, 43, 44, 45}});
     if (c.size >= 0)
         model->BetTable[1].Size = std::uint8_t(c.size);
@@ -49,38 +35,31 @@ TEST_P(MatchCounterTest, CountsEveryEqualPair) {
                                                [](std::int32_t n) { return n >= 1 && n <= 6; }));
     const int lastMatches = int(std::count_if(c.draw.begin(), c.draw.end(),
                                               [](std::int32_t n) { return n >= 40 && n <= 45; }));
-    for (const CounterKind& kind : Counters()) {
-        SCOPED_TRACE(kind.name);
-        const std::unique_ptr<MatchCounter> counter = kind.make();
-        counter->Prepare(*model, 3);
-        std::vector<MatchCount> counts(3, 99);
-        counter->Count(c.draw, counts);
-        EXPECT_EQ(counts, (std::vector<MatchCount>{MatchCount(firstMatches), MatchCount(c.matches),
-                                                   MatchCount(lastMatches)}));
-    }
+    EXPECT_EQ(LiteralMatches(model->BetTable[0], c.draw), firstMatches);
+    EXPECT_EQ(LiteralMatches(model->BetTable[1], c.draw), c.matches);
+    EXPECT_EQ(LiteralMatches(model->BetTable[2], c.draw), lastMatches);
 }
 
 // The kernels count a whole draw at once and never hand out a count per bet, so they are held to
 // the literal counts through the report those counts make: each count of 2 or more in the draw
 // line, the 0s and 1s in Kols, and every count in the big-win lines and the winnings.
-TEST_P(MatchCounterTest, KernelsGiveTheLiteralReport) {
+TEST_P(LiteralCheckTest, KernelsGiveTheLiteralReport) {
     const CountCase& c = GetParam();
     auto model = test::MakeModel({c.draw}, {{1, 2, 3, 4, 5, 6}, c.bet, {40, 41, 42, 43, 44, 45}});
     if (c.size >= 0)
         model->BetTable[1].Size = std::uint8_t(c.size);
-    LiteralMatchCounter literal;
     test::RecordingSink expected;
-    RunCheckWith(*model, true, expected, ".", literal);
+    RunCheckLiteral(*model, true, expected);
     for (const Kernel kernel : AvailableKernels()) {
         SCOPED_TRACE(KernelName(kernel));
         test::RecordingSink got;
-        RunCheckWith(*model, true, got, ".", CheckSettings{kernel});
+        RunCheck(*model, true, got, ".", CheckSettings{kernel});
         EXPECT_EQ(got.lines, expected.lines);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, MatchCounterTest,
+    Pairs, LiteralCheckTest,
     ::testing::Values(
         CountCase{"None", {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}, 0},
         CountCase{"ThreeOfSix", {3, 11, 17, 25, 38, 44}, {1, 2, 11, 25, 38, 45}, 3},

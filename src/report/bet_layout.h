@@ -7,7 +7,7 @@
 // counted on an exact side path.
 
 #include "model/model.h"
-#include "report/report_lines.h"
+#include "report/pair_counts.h"
 
 #include <array>
 #include <cstddef>
@@ -75,7 +75,7 @@ struct SideWord {
 };
 
 /// Everything the kernels read while counting the draws of one run; made once, then shared.
-struct BetPlanes {
+struct BetLayout {
     /// The bets in table order: the counts of the draw lines.
     NumberRows order;
     /// The same bets grouped by price row, each group on whole vectors, so that one popcount per
@@ -92,7 +92,7 @@ struct BetPlanes {
 };
 
 /// Lays out bets 0..betCount − 1 of `model`.
-BetPlanes PrepareBets(const Model& model, std::int32_t betCount);
+BetLayout PrepareBets(const Model& model, std::int32_t betCount);
 
 /// How often each value 0..255 occurs among the numbers of one draw; a drawn number outside 0..255
 /// equals no bet number and is left out.

@@ -1,6 +1,4 @@
-#include "report/bet_planes.h"
-
-#include "report/match_counter.h"
+#include "report/bet_layout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -55,8 +53,8 @@ int DrawnTimes::Matches(const BetRecord& bet) const {
     return matches;
 }
 
-BetPlanes PrepareBets(const Model& model, std::int32_t betCount) {
-    BetPlanes planes;
+BetLayout PrepareBets(const Model& model, std::int32_t betCount) {
+    BetLayout planes;
     planes.order = NumberRows(std::size_t(betCount));
     std::vector<std::uint8_t> planeRows(std::size_t(betCount), 0xFF);
     for (std::int32_t slot = 0; slot < betCount; ++slot) {
