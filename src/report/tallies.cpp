@@ -13,8 +13,19 @@ void Tallies::Add(const Tallies& other) {
 
 void Tallies::AddTo(PairCounts& pairs, const BetLayout& bets, std::uint64_t draws) const {
     for (std::size_t row = 0; row < planes.size(); ++row) {
-        // b0 marks the counts 1, 3, 5; b1 the counts 2, 3, 6; b2 the counts 4, 5, 6; and each
-        // pair of bits one count of its own.
+        // A count c = b0 + 2·b1 + 4·b2 never passes 6, so b0 is set for the counts 1, 3, 5; b1
+        // for 2, 3, 6; b2 for 4, 5, 6; and each pair of bits for one count only: b0·b1 for 3,
+        // b0·b2 for 5, b1·b2 for 6. Worked through for four bets with counts 3, 2, 5, 6:
+        //
+        //   bet  count  b0 b1 b2  b0·b1 b0·b2 b1·b2
+        //    A     3     1  1  0    1     0     0
+        //    B     2     0  1  0    0     0     0
+        //    C     5     1  0  1    0     1     0
+        //    D     6     0  1  1    0     0     1
+        //   popcounts    2  3  2    1     1     1
+        //
+        // gives 3, 5 and 6 once each (the pair columns), 1 = 2 − 1 − 1 = 0 times, 2 = 3 − 1 − 1
+        // = 1 time, 4 = 2 − 1 − 1 = 0 times, and 0 for the bets not counted in any column.
         const auto& [b0, b1, b2, b01, b02, b12] = planes[row];
         std::array<std::uint64_t, kMaxMatches + 1> counts{};
         counts[3] = b01;
