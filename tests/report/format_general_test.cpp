@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 
 namespace kolomir {
@@ -54,6 +58,57 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"MultiByteSeparator", 2.5L, "2٫5", "٫"},
         FormatCase{"NoSeparatorInAWholeNumber", 2050, "2050", ","}),
     test::CaseName());
+
+// printf's %.15LG is the general format with the exponent written as "E+15" or "E-05"; with that
+// mended it is an oracle of FormatGeneral (glibc's printf converts exactly and rounds ties to
+// even).
+std::string Printf(Extended value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15LG", value);
+    std::string printed = text;
+    const std::size_t e = printed.find('E');
+    if (e == std::string::npos)
+        return printed == "-0" ? "0" : printed;
+    std::size_t digit = e + 1;
+    const bool negative = printed[digit] == '-';
+    ++digit; // past the sign, which printf always writes
+    while (digit + 1 < printed.size() && printed[digit] == '0')
+        ++digit;
+    return printed.substr(0, e + 1) + (negative ? "-" : "") + printed.substr(digit);
+}
+
+TEST(FormatGeneralOracle, AgreesWithPrintfOnRandomValues) {
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<int> exponents(-70, 70);
+    for (int i = 0; i < 20000; ++i) {
+        // A full 64-bit significand at a random binary exponent, so every digit position and
+        // both notations are reached.
+        const std::uint64_t significand = random() | (std::uint64_t(1) << 63);
+        Extended value = std::ldexp(Extended(significand), exponents(random) - 63);
+        if (i % 2 != 0)
+            value = -value;
+        ASSERT_EQ(FormatGeneral(value), Printf(value)) << "significand " << significand;
+    }
+}
+
+// Sixteen-digit numbers whose last digit is 5 are true ties at the fifteenth digit when extended
+// holds them exactly: whole numbers ending in 5 (exponent form) and fifteen-digit whole numbers
+// plus one half (fixed form). Half of them round down to an even digit.
+TEST(FormatGeneralOracle, RoundsTiesAtTheFifteenthDigitToEven) {
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<std::uint64_t> heads(100000000000000, 999999999999999);
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t head = heads(random);
+        const Extended exponentTie = Extended(head * 10 + 5);
+        const Extended fixedTie = Extended(head) + 0.5L;
+        ASSERT_EQ(FormatGeneral(exponentTie), Printf(exponentTie));
+        ASSERT_EQ(FormatGeneral(fixedTie), Printf(fixedTie));
+    }
+    EXPECT_EQ(FormatGeneral(1000000000000025), "1.00000000000002E15");
+    EXPECT_EQ(FormatGeneral(1000000000000035), "1.00000000000004E15");
+    EXPECT_EQ(FormatGeneral(100000000000002.5L), "100000000000002");
+    EXPECT_EQ(FormatGeneral(100000000000003.5L), "100000000000004");
+}
 
 } // namespace
 } // namespace kolomir
