@@ -290,25 +290,15 @@ TEST(KolomirReportOutput, StreamsALargeReportWithoutHoldingIt) {
         << longRun.peakRssKiB << " KiB";
 }
 
-// A locale with a decimal comma, built for these tests alone: a test machine may have none.
-class CommaLocale {
-public:
-    static const CommaLocale& Get() {
-        static const CommaLocale locale;
-        return locale;
+// A locale with a decimal comma, built once for the test run (build_locales.sh).
+struct CommaLocale {
+    static bool Ready() {
+        return std::filesystem::exists(std::filesystem::path(KOLOMIR_TEST_LOCALES) / kName /
+                                       "LC_NUMERIC");
     }
-    bool Ready() const { return std::filesystem::exists(dir_.Path() / kName / "LC_NUMERIC"); }
-    std::string LocPath() const { return "LOCPATH=" + dir_.Path().string(); }
+    static std::string LocPath() { return std::string("LOCPATH=") + KOLOMIR_TEST_LOCALES; }
 
     static constexpr const char* kName = "ru_RU.UTF-8";
-
-private:
-    CommaLocale() {
-        const std::string command =
-            "localedef -i ru_RU -f UTF-8 '" + (dir_.Path() / kName).string() + "' >/dev/null 2>&1";
-        (void)std::system(command.c_str());
-    }
-    test::TempDir dir_;
 };
 
 struct LocaleCase {
@@ -325,14 +315,13 @@ class KolomirReportLocale : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(KolomirReportLocale, GivesTheDecimalSeparator) {
     const LocaleCase& c = GetParam();
-    const CommaLocale& locale = CommaLocale::Get();
-    if (!locale.Ready())
+    if (!CommaLocale::Ready())
         GTEST_SKIP() << "localedef could not build " << CommaLocale::kName;
     ReportCommand command;
     command.Write("history.txt", "1 1 2 10 11 12 13\n2 20 21 22 23 24 25\n3 30 31 32 33 34 35\n");
     command.Write("bets.txt", "1 2 3 4 5 6\n");
     std::vector<std::string> environment = kPlainEnvironment;
-    environment.push_back(locale.LocPath());
+    environment.push_back(CommaLocale::LocPath());
     environment.insert(environment.end(), c.variables.begin(), c.variables.end());
 
     const test::ProgramRun run = command.Run({"--history", "history.txt", "bets.txt"}, environment);

@@ -125,14 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"EmptyFile", "", 0, {{1, kZeros}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(ReadCombsTest, ReadsTheRealHistory) {
-    if (!std::filesystem::exists(KOLOMIR_REAL_HISTORY))
-        GTEST_SKIP() << "the real history is not beside this checkout";
-    const SkippedLines skipped = ReadCombs(*model, KOLOMIR_REAL_HISTORY);
-    EXPECT_TRUE(skipped.Empty());
-    EXPECT_EQ(model->DrawCount, 1238);
-    EXPECT_EQ(model->DrawTable[1], (DrawRow{10, 23, 29, 33, 37, 40}));
-    EXPECT_EQ(model->DrawTable[1238], (DrawRow{2, 13, 18, 32, 38, 42}));
+// The real history when the checkout sits beside it, and always its seeded stand-in.
+TEST_F(ReadCombsTest, ReadsALongHistory) {
+    struct LongHistory {
+        std::string path;
+        DrawRow first, last;
+    };
+    for (const LongHistory& history : {
+             LongHistory{KOLOMIR_TEST_DATA "/history_standin.txt",
+                         {2, 32, 14, 23, 42, 7},
+                         {11, 36, 24, 30, 19, 21}},
+             LongHistory{KOLOMIR_REAL_HISTORY, {10, 23, 29, 33, 37, 40}, {2, 13, 18, 32, 38, 42}},
+         }) {
+        if (!std::filesystem::exists(history.path))
+            continue;
+        SCOPED_TRACE(history.path);
+        const SkippedLines skipped = ReadCombs(*model, history.path);
+        EXPECT_TRUE(skipped.Empty());
+        EXPECT_EQ(model->DrawCount, 1238);
+        EXPECT_EQ(model->DrawTable[1], history.first);
+        EXPECT_EQ(model->DrawTable[1238], history.last);
+    }
 }
 
 TEST_F(ReadCombsTest, OpensTheHistoryInTheWorkingFolder) {

@@ -6,6 +6,7 @@
 #include "report/literal_check.h"
 #include "report/run_check.h"
 #include "report_fixture.h"
+#include "support/histories.h"
 
 #include <gtest/gtest.h>
 
@@ -186,27 +187,28 @@ TEST_P(KernelProperty, GivesTheLiteralReportOnRandomInputs) {
     }
 }
 
-TEST_P(KernelProperty, GivesTheLiteralReportOnTheRealHistory) {
+TEST_P(KernelProperty, GivesTheLiteralReportOnALongHistory) {
     const Kernel kernel = GetParam();
     if (!CanRun(kernel))
         GTEST_SKIP() << "this machine cannot run the " << KernelName(kernel) << " kernel";
-    if (!std::filesystem::exists(KOLOMIR_REAL_HISTORY))
-        GTEST_SKIP() << "the real draw history is not here";
-    auto model = test::MakeModel({}, {});
-    (void)StartUp(*model, KOLOMIR_REAL_HISTORY);
-    Random random(2024);
-    for (int bet = 0; bet < 1000; ++bet)
-        model->BetTable[model->BetCount++] = RandomBet(random, random.Between(6, 19), {1, 0});
-    const Outcome expected =
-        Report(*model, [&](ReportSink& sink) { RunCheckLiteral(*model, true, sink); });
-    // The run's own choice of threads and blocks, then two threads on blocks it sizes itself.
-    for (const CheckSettings& settings :
-         {CheckSettings{kernel, 0, 0}, CheckSettings{kernel, 2, 0}}) {
-        const Outcome got =
-            Report(*model, [&](ReportSink& sink) { RunCheck(*model, true, sink, ".", settings); });
-        EXPECT_EQ(got.lines, expected.lines);
-        EXPECT_EQ(got.kols, expected.kols);
-        EXPECT_EQ(got.bands, expected.bands);
+    for (const std::string& history : test::LongHistories()) {
+        SCOPED_TRACE(history);
+        auto model = test::MakeModel({}, {});
+        (void)StartUp(*model, history);
+        Random random(2024);
+        for (int bet = 0; bet < 1000; ++bet)
+            model->BetTable[model->BetCount++] = RandomBet(random, random.Between(6, 19), {1, 0});
+        const Outcome expected =
+            Report(*model, [&](ReportSink& sink) { RunCheckLiteral(*model, true, sink); });
+        // The run's own choice of threads and blocks, then two threads on blocks it sizes itself.
+        for (const CheckSettings& settings :
+             {CheckSettings{kernel, 0, 0}, CheckSettings{kernel, 2, 0}}) {
+            const Outcome got = Report(
+                *model, [&](ReportSink& sink) { RunCheck(*model, true, sink, ".", settings); });
+            EXPECT_EQ(got.lines, expected.lines);
+            EXPECT_EQ(got.kols, expected.kols);
+            EXPECT_EQ(got.bands, expected.bands);
+        }
     }
 }
 

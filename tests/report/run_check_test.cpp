@@ -3,6 +3,7 @@
 #include "report/run_check.h"
 #include "report/text_sink.h"
 #include "report_fixture.h"
+#include "support/histories.h"
 
 #include <gtest/gtest.h>
 
@@ -312,36 +313,40 @@ TEST(RunCheck, StaysInsideTheTablesWhenTheCountsPassThem) {
     EXPECT_EQ(bets.lines[1], "Ставок = 100001");
 }
 
-TEST(RunCheck, CountsEveryPairOfTheRealHistory) {
-    if (!std::filesystem::exists(KOLOMIR_REAL_HISTORY))
-        GTEST_SKIP() << "the real draw history is not here";
-    auto model = test::MakeModel({}, {});
-    (void)StartUp(*model, KOLOMIR_REAL_HISTORY);
-    // Sizes 6..19 with numbers 0..45, repeats allowed: every kind of bet the readers let in.
-    std::mt19937 random(7u);
-    Extended costPerDraw = 0;
-    for (int bet = 0; bet < 300; ++bet) {
-        std::vector<int> numbers(6 + std::uint32_t(random()) % 14);
-        for (int& number : numbers)
-            number = int(std::uint32_t(random()) % 46);
-        numbers.back() = 1 + int(std::uint32_t(random()) % 45); // Size counts to the last nonzero
-        model->BetTable[model->BetCount++] = test::Bet(numbers);
-        costPerDraw += model->BetCostTable[int(numbers.size())];
-    }
-    test::RecordingSink sink;
-    RunCheck(*model, true, sink);
+TEST(RunCheck, CountsEveryPairOfALongHistory) {
+    for (const std::string& history : test::LongHistories()) {
+        SCOPED_TRACE(history);
+        auto model = test::MakeModel({}, {});
+        (void)StartUp(*model, history);
+        // Sizes 6..19 with numbers 0..45, repeats allowed: every kind of bet the readers let in.
+        std::mt19937 random(7u);
+        Extended costPerDraw = 0;
+        for (int bet = 0; bet < 300; ++bet) {
+            std::vector<int> numbers(6 + std::uint32_t(random()) % 14);
+            for (int& number : numbers)
+                number = int(std::uint32_t(random()) % 46);
+            // Size counts to the last nonzero.
+            numbers.back() = 1 + int(std::uint32_t(random()) % 45);
+            model->BetTable[model->BetCount++] = test::Bet(numbers);
+            costPerDraw += model->BetCostTable[int(numbers.size())];
+        }
+        test::RecordingSink sink;
+        RunCheck(*model, true, sink);
 
-    const std::int32_t draws = model->DrawCursor - 1;
-    ASSERT_GE(sink.lines.size(), std::size_t(draws) + 5 + 9);
-    EXPECT_EQ(sink.lines[std::size_t(draws) + 1], "Расход = " + FormatGeneral(costPerDraw * draws));
-    Extended pairs = 0;
-    for (int k = 0; k <= kMaxMatches; ++k) {
-        pairs += model->Kols[std::size_t(k)];
-        const std::string line = sink.lines[sink.lines.size() - 7 + std::size_t(k)];
-        EXPECT_EQ(line, std::to_string(k) + " = " +
-                            std::to_string(std::uint64_t(model->Kols[std::size_t(k)])));
+        const std::int32_t draws = model->DrawCursor - 1;
+        ASSERT_EQ(draws, 1238);
+        ASSERT_GE(sink.lines.size(), std::size_t(draws) + 5 + 9);
+        EXPECT_EQ(sink.lines[std::size_t(draws) + 1],
+                  "Расход = " + FormatGeneral(costPerDraw * draws));
+        Extended pairs = 0;
+        for (int k = 0; k <= kMaxMatches; ++k) {
+            pairs += model->Kols[std::size_t(k)];
+            const std::string line = sink.lines[sink.lines.size() - 7 + std::size_t(k)];
+            EXPECT_EQ(line, std::to_string(k) + " = " +
+                                std::to_string(std::uint64_t(model->Kols[std::size_t(k)])));
+        }
+        EXPECT_EQ(pairs, Extended(draws) * model->BetCount);
     }
-    EXPECT_EQ(pairs, Extended(draws) * model->BetCount);
 }
 
 } // namespace
