@@ -1,10 +1,14 @@
-// The whole road of a "Show": history bytes and bet bytes through both readers into a check run,
-// with the report's invariants checked as it is printed.
+// The whole road of a "Show": history bytes and bet bytes through both readers into a check run.
+// The literal run's report is checked for its invariants as it is printed, and every kernel this
+// machine runs, on one thread and on two, must write exactly that report and leave the same
+// tables: any difference stops the fuzzer.
 #include "files/read_bets.h"
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "fuzz_support.h"
+#include "report/literal_check.h"
 #include "report/run_check.h"
+#include "report/text_sink.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -38,14 +42,17 @@ bool IsWellFormedUtf8(std::string_view text) {
 
 class CheckingSink final : public ReportSink {
 public:
-    void Clear() override { ++clears; }
+    void Clear() override {
+        ++clears;
+        text.Clear();
+    }
     void Print(std::string_view line) override {
         if (clears != 1 || !IsWellFormedUtf8(line) || line.find('\n') != std::string_view::npos)
             std::abort();
-        ++lines;
+        text.Print(line);
     }
     int clears = 0;
-    long lines = 0;
+    TextSink text;
 };
 
 } // namespace
@@ -54,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model* const model = &fuzz::SharedModel();
     FuzzedDataProvider input(data, size);
     const bool shablon = input.ConsumeBool();
+    // Small blocks, so that two threads take turns even on a short history.
+    const auto blockDraws = input.ConsumeIntegralInRange<std::int32_t>(0, 8);
     const std::string history = input.ConsumeRandomLengthString();
     const std::string bets = input.ConsumeRemainingBytesAsString();
 
@@ -75,13 +84,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (model->DrawCount > kMaxDraws || model->BetCount > kBetSlots)
         std::abort();
 
-    CheckingSink sink;
-    RunCheck(*model, shablon, sink, ",");
+    CheckingSink literal;
+    RunCheckLiteral(*model, shablon, literal, ",");
     Extended pairs = 0;
     for (const Extended count : model->Kols)
         pairs += count;
     const Extended draws = model->DrawCursor > 0 ? Extended(model->DrawCursor - 1) : 0;
-    if (pairs != Extended(model->BetCount) * draws || sink.clears != 1)
+    if (pairs != Extended(model->BetCount) * draws || literal.clears != 1)
         std::abort();
+
+    const MatchRow kols = model->Kols;
+    const auto bands = model->BandCounters;
+    for (const Kernel kernel : AvailableKernels()) {
+        for (const int threads : {1, 2}) {
+            TextSink fast;
+            RunCheck(*model, shablon, fast, ",", CheckSettings{kernel, threads, blockDraws});
+            if (fast.Text() != literal.text.Text() || model->Kols != kols ||
+                model->BandCounters != bands)
+                std::abort();
+        }
+    }
     return 0;
 }
