@@ -37,6 +37,11 @@ const char* Find(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, std::size_t(end - begin)));
 }
 
+[[noreturn]] void ThrowLineTooLong() {
+    throw ReadError("Line longer than " + std::to_string(kMaxLineBytes >> 30) +
+                    " GiB; this is not a text file");
+}
+
 } // namespace
 
 LineReader::LineReader(std::string path) : path_(std::move(path)), buffer_(kBufferSize) {
@@ -55,6 +60,7 @@ LineReader::LineReader(std::string path) : path_(std::move(path)), buffer_(kBuff
         ::close(fd_);
         ThrowIoError(EACCES, path_);
     }
+    regularFile_ = S_ISREG(info.st_mode);
 }
 
 LineReader::~LineReader() {
@@ -169,6 +175,25 @@ bool LineReader::Fill() {
     }
 }
 
+// A sparse file's holes read as NUL bytes, which can only lengthen a line that no longer
+// matters: no line end and no 26 lies in them. Jumping over them spares reading a huge empty file
+// page by page; the bytes jumped still count towards the line's length.
+std::int64_t LineReader::SkipHole() {
+    if (!regularFile_ || encoding_ != Encoding::Bytes)
+        return 0;
+    const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+    if (here < 0)
+        return 0;
+    off_t data = ::lseek(fd_, here, SEEK_DATA);
+    if (data < 0 && errno == ENXIO)
+        data = ::lseek(fd_, 0, SEEK_END); // nothing but a hole up to the end, or the end itself
+    if (data < here) {
+        ::lseek(fd_, here, SEEK_SET);
+        return 0;
+    }
+    return data - here;
+}
+
 void LineReader::Feed(NumberScan& scan, const char* begin, const char* end) {
     for (const char* p = begin; p < end && !scan.Done();) {
         const char* cr = Find(p, end, '\r');
@@ -201,6 +226,10 @@ void LineReader::ScanLine(NumberScan& scan) {
     std::int64_t length = 0;
     bool cut = false; // a 26 inside the line: the rest up to the line end is passed over
     for (;;) {
+        if (pos_ == end_ && (cut || scan.Done()))
+            length += SkipHole();
+        if (length > kMaxLineBytes)
+            ThrowLineTooLong();
         if (pos_ == end_ && !Fill())
             break;
         const char* begin = buffer_.data() + pos_;
@@ -211,8 +240,7 @@ void LineReader::ScanLine(NumberScan& scan) {
         // ends an endless line, such as that of a device that gives NUL bytes for ever.
         length += stop - begin;
         if (length > kMaxLineBytes)
-            throw ReadError("Line longer than " + std::to_string(kMaxLineBytes >> 30) +
-                            " GiB; this is not a text file");
+            ThrowLineTooLong();
         const char* mark = Find(begin, stop, kEndOfFileMark);
         if (mark && cut) {
             endMark_ = true;

@@ -10,8 +10,8 @@ namespace kolomir {
 
 /// The longest line a reader takes. No list of draws or bets comes near it; a longer line means
 /// the wrong file was picked, or a device that never ends a line, and the load ends there.
-/// Reading that much takes well under a second, and a line of NULs or of one huge number
-/// below it still loads as it always did.
+/// Reading that much from a device takes well under a second (a sparse file's holes are jumped
+/// over), and a line of NULs or of one huge number below it still loads as it always did.
 inline constexpr std::int64_t kMaxLineBytes = std::int64_t(1) << 30;
 
 /// Reads a text file line by line into a NumberScan, holding a fixed buffer and never a line.
@@ -43,11 +43,13 @@ private:
     std::size_t ReadSome(char* into, std::size_t size);
     void ChooseEncoding();
     std::size_t DecodeUtf16();
+    std::int64_t SkipHole();
     void Feed(NumberScan& scan, const char* begin, const char* end);
     void ScanLine(NumberScan& scan);
 
     std::string path_;
     int fd_ = -1;
+    bool regularFile_ = false;
     Encoding encoding_ = Encoding::Unknown;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -220,6 +222,53 @@ TEST_F(HostileFiles, AMillionDrawLinesKeepTheFirstFiftyThousand) {
     EXPECT_EQ(skipped.Count(), 1000000 - kMaxDraws);
     EXPECT_EQ(model->DrawTable[1], (DrawRow{5, 12, 18, 33, 40, 41}));
 }
+
+struct SparseCase {
+    const char* name;
+    std::int64_t hole;
+    std::string after;
+    int betCount; // -1: the load ends at line 2 with the line-length message
+};
+
+void PrintTo(const SparseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SparseFiles : public HostileFiles, public ::testing::WithParamInterface<SparseCase> {};
+
+// A file with a hole reads NUL bytes there; the reader may jump over the hole, but must land on
+// the bytes after it and count the hole in the line's length.
+TEST_P(SparseFiles, ReadAsIfTheHoleWereWritten) {
+    const SparseCase& c = GetParam();
+    const std::string path = dir.Write("sparse", "1 2 3 4 5 6\n1 2");
+    std::filesystem::resize_file(path, std::uintmax_t(15 + c.hole));
+    std::ofstream(path, std::ios::binary | std::ios::app) << c.after;
+    if (c.betCount < 0) {
+        try {
+            (void)ReadBets(*model, path);
+            FAIL() << "the load did not end with an error";
+        } catch (const ReadError& error) {
+            EXPECT_STREQ(error.what(), "Line longer than 1 GiB; this is not a text file");
+            EXPECT_EQ(error.Line(), 2);
+        }
+        EXPECT_EQ(model->BetCount, 1);
+        return;
+    }
+    EXPECT_TRUE(ReadBets(*model, path).Empty());
+    ASSERT_EQ(model->BetCount, c.betCount);
+    if (c.betCount == 2) {
+        EXPECT_EQ(model->BetTable[1].Numbers[0], 7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holes, SparseFiles,
+    ::testing::Values(SparseCase{"DataAfterTheHole", 200 << 20, "\n7 8 9 10 11 12\n", 2},
+                      SparseCase{"CutLineAcrossTheHole", 200 << 20, "\x1a\n7 8 9 10 11 12\n", 2},
+                      SparseCase{"HoleToTheEnd", 200 << 20, "", 1},
+                      SparseCase{"HoleJustWithinTheBound", kMaxLineBytes - 3, "\n", 1},
+                      SparseCase{"HoleBeyondTheBound", kMaxLineBytes, "\n7 8 9 10 11 12\n", -1}),
+    [](const auto& run) { return std::string(run.param.name); });
 
 // What a Windows editor writes when told to save as "Unicode".
 std::string Utf16(std::u16string_view text, bool little, bool mark) {
