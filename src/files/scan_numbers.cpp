@@ -52,17 +52,23 @@ void NumberScan::Feed(std::string_view piece) {
         const std::size_t start = i;
         while (i < piece.size() && IsDigit(piece[i]))
             ++i;
-        if (i > start) {
-            AddDigits(piece.substr(start, i - start));
-            if (i == piece.size())
-                break;
+        const std::string_view digits = piece.substr(start, i - start);
+        if (i == piece.size()) {
+            // The run may go on in the next piece: keep what its message could need.
+            if (!digits.empty())
+                AddDigits(digits);
+            break;
         }
         if (runLength_ != 0) {
+            AddDigits(digits);
             Complete();
-            if (count_ == limit_) {
-                done_ = true;
-                return;
-            }
+        } else if (!digits.empty()) {
+            // The usual case, a whole run inside one piece, needs nothing kept.
+            CompleteWhole(digits);
+        }
+        if (count_ == limit_) {
+            done_ = true;
+            return;
         }
         while (i < piece.size() && !IsDigit(piece[i]))
             ++i;
@@ -90,6 +96,18 @@ void NumberScan::AddDigits(std::string_view digits) {
         if (tail_.size() > 2 * kDigitsNamedAtEachEnd)
             tail_.erase(0, tail_.size() - kDigitsNamedAtEachEnd);
     }
+}
+
+void NumberScan::CompleteWhole(std::string_view digits) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < digits.size() && value <= kMax; ++i)
+        value = value * 10 + std::uint64_t(digits[i] - '0');
+    if (value > kMax) {
+        const std::size_t tail = std::min(digits.size(), kDigitsNamedAtEachEnd);
+        ThrowConversionError({digits.substr(0, kDigitsNamedWhole),
+                              digits.substr(digits.size() - tail), digits.size()});
+    }
+    numbers_[std::size_t(count_++)] = std::int32_t(value);
 }
 
 void NumberScan::Complete() {

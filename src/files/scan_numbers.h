@@ -37,6 +37,7 @@ public:
 private:
     void AddDigits(std::string_view digits);
     void Complete();
+    void CompleteWhole(std::string_view digits);
 
     LineNumbers& numbers_;
     int limit_;
