@@ -40,7 +40,7 @@ void NumberScan::Start() {
 }
 
 void NumberScan::Feed(std::string_view piece) {
-    if (done_)
+    if (done_ || piece.empty())
         return;
     if (const void* nul = std::memchr(piece.data(), '\0', piece.size())) {
         piece = piece.substr(0, std::size_t(static_cast<const char*>(nul) - piece.data()));
