@@ -1,7 +1,9 @@
 #include "app/seams.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -35,6 +37,15 @@ QString ErrorBoxText(const QString& message) {
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     return text;
+}
+
+QString WithPath(const QString& text, const std::string& path, std::int64_t line) {
+    if (path.empty())
+        return text;
+    QString place = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
+    if (line > 0)
+        place += QStringLiteral(", line %1").arg(line);
+    return text + QLatin1Char('\n') + place;
 }
 
 } // namespace kolomir

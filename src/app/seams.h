@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 class QFileDialog;
 class QUrl;
@@ -35,5 +37,9 @@ Seams DesktopSeams();
 /// The error box's text: `message` with a full stop added when its last character sorts
 /// after '.'; a message too long for a screen keeps its start and end around an ellipsis.
 QString ErrorBoxText(const QString& message);
+
+/// `text` followed by the full path of `path` on a line of its own, and ", line N" when `line`
+/// is not 0: a box that names a file must say which one, wherever it lies.
+QString WithPath(const QString& text, const std::string& path, std::int64_t line = 0);
 
 } // namespace kolomir

@@ -6,6 +6,7 @@
 #include "app/unit2.h"
 #include "app/urls.h"
 #include "files/read_bets.h"
+#include "files/read_error.h"
 #include "files/start_up.h"
 #include "report/run_check.h"
 
@@ -21,6 +22,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <new>
 
 namespace kolomir {
 
@@ -46,14 +48,18 @@ QString VersionCaption(const VersionInfo& version) {
 } // namespace
 
 void TForm1::Guard(const std::function<void()>& command) {
-    QString message;
+    QString text;
     try {
         command();
         return;
+    } catch (const ReadError& error) {
+        text = WithPath(ErrorBoxText(QString::fromUtf8(error.what())), error.Path(), error.Line());
+    } catch (const std::bad_alloc&) {
+        text = ErrorBoxText(QStringLiteral("Out of memory"));
     } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
+        text = ErrorBoxText(QString::fromUtf8(error.what()));
     }
-    seams_.showError(isVisible() ? this : nullptr, applicationTitle_, ErrorBoxText(message));
+    seams_.showError(isVisible() ? this : nullptr, applicationTitle_, text);
 }
 
 void TForm1::FormCreate() {
@@ -66,8 +72,9 @@ void TForm1::FormCreate() {
     resize(500, 550);
     const SkippedLines skipped = StartUp(model_);
     if (!skipped.Empty())
-        seams_.showWarning(nullptr, applicationTitle_,
-                           QString::fromStdString(skipped.Message(kHistoryFileName)));
+        seams_.showWarning(
+            nullptr, applicationTitle_,
+            WithPath(QString::fromStdString(skipped.Message(kHistoryFileName)), kHistoryFileName));
 }
 
 void TForm1::ShowHide_Instrument(bool value) {
@@ -132,7 +139,8 @@ void TForm1::Menu_OpenClick() {
         if (!skipped.Empty()) {
             const std::string fileName = QFileInfo(path).fileName().toStdString();
             seams_.showWarning(this, applicationTitle_,
-                               QString::fromStdString(skipped.Message(fileName)));
+                               WithPath(QString::fromStdString(skipped.Message(fileName)),
+                                        QFile::encodeName(path).toStdString()));
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
+#include "files/read_error.h"
 #include "files/start_up.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -83,6 +85,16 @@ int main(int argc, char** argv) {
     }
     try {
         return Report(command, counting);
+    } catch (const kolomir::ReadError& error) {
+        // As compilers and GNU tools name a place in a file, so that editors can jump to it.
+        const std::string place =
+            error.Line() > 0 ? error.Path() + ":" + std::to_string(error.Line()) : error.Path();
+        std::fprintf(stderr, "kolomir-report: %s%s%s\n", place.c_str(), place.empty() ? "" : ": ",
+                     error.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fputs("kolomir-report: Out of memory\n", stderr);
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kolomir-report: %s\n", error.what());
         return 1;

@@ -2,12 +2,14 @@
 
 #include "files/read_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kolomir {
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr char kEndOfFileMark = 26;
 constexpr std::size_t kBufferSize = 1 << 16;
+// Enough of the start of a file to tell UTF-16 from bytes, small enough to look at quickly.
+constexpr std::size_t kSniffedBytes = 4096;
 
 // ENOENT means two things: the file is missing, or a folder on its way is. Users act on
 // them differently, so they get different messages.
@@ -29,24 +33,34 @@ int OpenErrorKind(const std::string& path, int error) {
     return folderExists ? ENOENT : ENOTDIR;
 }
 
+const char* Find(const char* begin, const char* end, char byte) {
+    return static_cast<const char*>(std::memchr(begin, byte, std::size_t(end - begin)));
+}
+
+[[noreturn]] void ThrowLineTooLong() {
+    throw ReadError("Line longer than " + std::to_string(kMaxLineBytes >> 30) +
+                    " GiB; this is not a text file");
+}
+
 } // namespace
 
-LineReader::LineReader(const std::string& path) : buffer_(kBufferSize) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+LineReader::LineReader(std::string path) : path_(std::move(path)), buffer_(kBufferSize) {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
-        ThrowIoError(OpenErrorKind(path, errno));
+        ThrowIoError(OpenErrorKind(path_, errno), path_);
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
         const int error = errno;
         ::close(fd_);
-        ThrowIoError(error);
+        ThrowIoError(error, path_);
     }
     // A folder opens fine on Linux and fails only at the first read; the user picked
     // something that is not a file, which is an access problem, not a disk fault.
     if (S_ISDIR(info.st_mode)) {
         ::close(fd_);
-        ThrowIoError(EACCES);
+        ThrowIoError(EACCES, path_);
     }
+    regularFile_ = S_ISREG(info.st_mode);
 }
 
 LineReader::~LineReader() {
@@ -58,65 +72,189 @@ void LineReader::Close() {
     const int fd = fd_;
     fd_ = -1;
     if (fd >= 0 && ::close(fd) != 0)
-        ThrowIoError(errno);
+        ThrowIoError(errno, path_);
 }
 
-bool LineReader::Fill() {
+std::size_t LineReader::ReadSome(char* into, std::size_t size) {
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
-        if (got > 0) {
-            pos_ = 0;
-            end_ = std::size_t(got);
-            return true;
-        }
-        if (got == 0)
-            return false;
+        const ssize_t got = ::read(fd_, into, size);
+        if (got >= 0)
+            return std::size_t(got);
         if (errno != EINTR)
-            ThrowIoError(errno);
+            ThrowIoError(errno, path_);
     }
 }
 
-void LineReader::Append(const char* begin, const char* end) {
-    for (const char* p = begin; p < end;) {
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)));
+// A Windows editor saves "Unicode" text as UTF-16, mostly with a byte-order mark. Read as bytes,
+// such a file would hold no number past a line's first digit, so the player would get an empty
+// list and no hint; read as UTF-16 it gives his numbers.
+void LineReader::ChooseEncoding() {
+    std::size_t got = 0;
+    // A pipe may hand out a single byte first, and the mark needs two.
+    while (got < 2) {
+        const std::size_t more = ReadSome(buffer_.data() + got, buffer_.size() - got);
+        if (more == 0)
+            break;
+        got += more;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
+    std::size_t mark = 0;
+    encoding_ = Encoding::Bytes;
+    if (got >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        encoding_ = Encoding::Utf16Le;
+        mark = 2;
+    } else if (got >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
+        encoding_ = Encoding::Utf16Be;
+        mark = 2;
+    } else if (const std::size_t pairs = std::min(got, kSniffedBytes) / 2; pairs >= 8) {
+        // Without a mark: a NUL beside every ASCII character, always on the same side, and
+        // hardly ever on the other (Cyrillic, say, has 04 where ASCII has 00).
+        std::size_t evenNuls = 0;
+        std::size_t oddNuls = 0;
+        for (std::size_t i = 0; i < pairs; ++i) {
+            evenNuls += bytes[2 * i] == 0;
+            oddNuls += bytes[2 * i + 1] == 0;
+        }
+        const std::size_t half = pairs / 2;
+        const std::size_t few = pairs / 16;
+        if (oddNuls >= half && evenNuls <= few)
+            encoding_ = Encoding::Utf16Le;
+        else if (evenNuls >= half && oddNuls <= few)
+            encoding_ = Encoding::Utf16Be;
+    }
+    pos_ = 0;
+    if (encoding_ == Encoding::Bytes) {
+        end_ = got;
+        return;
+    }
+    raw_.resize(kBufferSize);
+    std::memcpy(raw_.data(), buffer_.data() + mark, got - mark);
+    rawKept_ = got - mark;
+    end_ = DecodeUtf16();
+}
+
+// Only ASCII carries meaning in a list, so each UTF-16 unit becomes one byte: itself when it is
+// ASCII, else a byte above 127, which separates numbers as any letter does.
+std::size_t LineReader::DecodeUtf16() {
+    const auto* raw = reinterpret_cast<const unsigned char*>(raw_.data());
+    const bool little = encoding_ == Encoding::Utf16Le;
+    const std::size_t units = rawKept_ / 2;
+    for (std::size_t i = 0; i < units; ++i) {
+        const unsigned first = raw[2 * i];
+        const unsigned second = raw[2 * i + 1];
+        const unsigned unit = little ? first | second << 8 : first << 8 | second;
+        buffer_[i] = unit < 0x80 ? char(unit) : char(0x80);
+    }
+    // A unit split between two reads waits for its second byte.
+    if (rawKept_ % 2 != 0)
+        raw_[0] = raw_[rawKept_ - 1];
+    rawKept_ %= 2;
+    return units;
+}
+
+bool LineReader::Fill() {
+    pos_ = 0;
+    end_ = 0;
+    if (encoding_ == Encoding::Unknown) {
+        ChooseEncoding();
+        if (end_ > 0 || encoding_ == Encoding::Bytes)
+            return end_ > 0;
+    }
+    if (encoding_ == Encoding::Bytes) {
+        end_ = ReadSome(buffer_.data(), buffer_.size());
+        return end_ > 0;
+    }
+    for (;;) {
+        const std::size_t got = ReadSome(raw_.data() + rawKept_, raw_.size() - rawKept_);
+        if (got == 0)
+            return false; // an odd byte at the very end is half a character: nothing
+        rawKept_ += got;
+        end_ = DecodeUtf16();
+        if (end_ > 0)
+            return true;
+    }
+}
+
+// A sparse file's holes read as NUL bytes, which can only lengthen a line that no longer
+// matters: no line end and no 26 lies in them. Jumping over them spares reading a huge empty file
+// page by page; the bytes jumped still count towards the line's length.
+std::int64_t LineReader::SkipHole() {
+    if (!regularFile_ || encoding_ != Encoding::Bytes)
+        return 0;
+    const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+    if (here < 0)
+        return 0;
+    off_t data = ::lseek(fd_, here, SEEK_DATA);
+    if (data < 0 && errno == ENXIO)
+        data = ::lseek(fd_, 0, SEEK_END); // nothing but a hole up to the end, or the end itself
+    if (data < here) {
+        ::lseek(fd_, here, SEEK_SET);
+        return 0;
+    }
+    return data - here;
+}
+
+void LineReader::Feed(NumberScan& scan, const char* begin, const char* end) {
+    for (const char* p = begin; p < end && !scan.Done();) {
+        const char* cr = Find(p, end, '\r');
         const char* stop = cr ? cr : end;
-        line_.append(p, stop);
+        scan.Feed({p, std::size_t(stop - p)});
         p = cr ? cr + 1 : end;
     }
 }
 
-bool LineReader::NextLine(std::string_view& line) {
+bool LineReader::NextLine(NumberScan& scan) {
     if (endMark_ || (pos_ == end_ && !Fill()))
         return false;
     if (buffer_[pos_] == kEndOfFileMark) {
         endMark_ = true;
         return false;
     }
-    line_.clear();
+    ++lineNumber_;
+    try {
+        ScanLine(scan);
+    } catch (const ReadError& error) {
+        if (!error.Path().empty())
+            throw;
+        throw ReadError(error.what(), path_, lineNumber_);
+    }
+    return true;
+}
+
+void LineReader::ScanLine(NumberScan& scan) {
+    scan.Start();
+    std::int64_t length = 0;
     bool cut = false; // a 26 inside the line: the rest up to the line end is passed over
     for (;;) {
+        if (pos_ == end_ && (cut || scan.Done()))
+            length += SkipHole();
+        if (length > kMaxLineBytes)
+            ThrowLineTooLong();
         if (pos_ == end_ && !Fill())
             break;
         const char* begin = buffer_.data() + pos_;
-        const std::size_t available = end_ - pos_;
-        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
-        const char* stop = lf ? lf : begin + available;
-        const char* mark =
-            static_cast<const char*>(std::memchr(begin, kEndOfFileMark, std::size_t(stop - begin)));
+        const char* end = buffer_.data() + end_;
+        const char* lf = Find(begin, end, '\n');
+        const char* stop = lf ? lf : end;
+        // The scan holds nothing of the line, so only time grows with it; this bound is what
+        // ends an endless line, such as that of a device that gives NUL bytes for ever.
+        length += stop - begin;
+        if (length > kMaxLineBytes)
+            ThrowLineTooLong();
+        const char* mark = Find(begin, stop, kEndOfFileMark);
         if (mark && cut) {
             endMark_ = true;
             break;
         }
         if (mark) {
-            Append(begin, mark);
+            Feed(scan, begin, mark);
             cut = true;
-            const char* rest = mark + 1;
-            if (std::memchr(rest, kEndOfFileMark, std::size_t(stop - rest))) {
+            if (Find(mark + 1, stop, kEndOfFileMark)) {
                 endMark_ = true;
                 break;
             }
         } else if (!cut) {
-            Append(begin, stop);
+            Feed(scan, begin, stop);
         }
         pos_ = std::size_t(stop - buffer_.data());
         if (lf) {
@@ -124,9 +262,7 @@ bool LineReader::NextLine(std::string_view& line) {
             break;
         }
     }
-    ++lineNumber_;
-    line = line_;
-    return true;
+    scan.Finish();
 }
 
 } // namespace kolomir

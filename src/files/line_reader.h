@@ -1,40 +1,61 @@
 #pragma once
 
+#include "files/scan_numbers.h"
+
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kolomir {
 
-/// Reads a text file line by line, holding at most one line and a fixed buffer in memory.
+/// The longest line a reader takes. No list of draws or bets comes near it; a longer line means
+/// the wrong file was picked, or a device that never ends a line, and the load ends there.
+/// Reading that much from a device takes well under a second (a sparse file's holes are jumped
+/// over), and a line of NULs or of one huge number below it still loads as it always did.
+inline constexpr std::int64_t kMaxLineBytes = std::int64_t(1) << 30;
+
+/// Reads a text file line by line into a NumberScan, holding a fixed buffer and never a line.
 ///
 /// A line ends at LF; CR bytes are dropped from it. Byte 26 ends the file where a line would
 /// begin; inside a line it ends the line's text, and a further 26 in the passed-over rest ends
-/// the file. Every failed step on the file throws a ReadError; the file is closed on every path.
+/// the file. A file that starts with a UTF-16 byte-order mark, or whose start has a NUL beside
+/// every ASCII byte, always on the same side, is read as the UTF-16 text it holds (each character
+/// beyond ASCII becoming a byte above 127). Every failure throws a
+/// ReadError naming the file, and the line where there is one; the file is closed on every path.
 class LineReader {
 public:
-    explicit LineReader(const std::string& path);
+    explicit LineReader(std::string path);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    /// The next line, valid until the next call; false at the end of the file.
-    bool NextLine(std::string_view& line);
+    /// Scans the next line into `scan`; false at the end of the file.
+    bool NextLine(NumberScan& scan);
     /// The 1-based number of the line NextLine gave last.
     std::int64_t LineNumber() const { return lineNumber_; }
     /// Closes the file, reporting a failure to do so.
     void Close();
 
 private:
-    bool Fill();
-    void Append(const char* begin, const char* end);
+    enum class Encoding { Unknown, Bytes, Utf16Le, Utf16Be };
 
+    bool Fill();
+    std::size_t ReadSome(char* into, std::size_t size);
+    void ChooseEncoding();
+    std::size_t DecodeUtf16();
+    std::int64_t SkipHole();
+    void Feed(NumberScan& scan, const char* begin, const char* end);
+    void ScanLine(NumberScan& scan);
+
+    std::string path_;
     int fd_ = -1;
+    bool regularFile_ = false;
+    Encoding encoding_ = Encoding::Unknown;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
-    std::string line_;
+    std::vector<char> raw_; // UTF-16 bytes waiting to be decoded
+    std::size_t rawKept_ = 0;
     std::int64_t lineNumber_ = 0;
     bool endMark_ = false;
 };

@@ -11,9 +11,9 @@ SkippedLines ReadBets(Model& model, const std::string& path) {
     const int fewest = model.GameProfile.NumbersDrawn;
     LineNumbers numbers{};
     SkippedLines skipped;
-    std::string_view line;
-    while (reader.NextLine(line)) {
-        if (ScanNumbers(line, most, numbers) < fewest)
+    NumberScan scan(most, numbers);
+    while (reader.NextLine(scan)) {
+        if (scan.Count() < fewest)
             continue;
         if (const AddResult result = AddBetArr(model, numbers); result != AddResult::Stored)
             skipped.Add(result, reader.LineNumber());

@@ -10,9 +10,9 @@ SkippedLines ReadCombs(Model& model, const std::string& path) {
     const int wanted = model.GameProfile.NumbersDrawn + 1;
     LineNumbers numbers{};
     SkippedLines skipped;
-    std::string_view line;
-    while (reader.NextLine(line)) {
-        if (ScanNumbers(line, wanted, numbers) < wanted)
+    NumberScan scan(wanted, numbers);
+    while (reader.NextLine(scan)) {
+        if (scan.Count() < wanted)
             continue;
         if (const AddResult result = AddCombArr(model, numbers); result != AddResult::Stored)
             skipped.Add(result, reader.LineNumber());

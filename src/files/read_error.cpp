@@ -1,8 +1,21 @@
 #include "files/read_error.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace kolomir {
+
+namespace {
+
+// 300000000 -> "300,000,000": a count of that size is read at a glance only when grouped.
+std::string Grouped(std::uint64_t value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, 1, ',');
+    return digits;
+}
+
+} // namespace
 
 std::string IoErrorMessage(int error) {
     switch (error) {
@@ -21,15 +34,22 @@ std::string IoErrorMessage(int error) {
     }
 }
 
-void ThrowIoError(int error) {
-    throw ReadError(IoErrorMessage(error));
+void ThrowIoError(int error, const std::string& path) {
+    throw ReadError(IoErrorMessage(error), path);
 }
 
-void ThrowConversionError(std::string_view digits) {
-    std::string message = "'";
-    message += digits;
-    message += "' is not a valid integer value";
-    throw ReadError(message);
+std::string NameDigitRun(const DigitRun& run) {
+    if (run.length <= kDigitsNamedWhole)
+        return std::string(run.head);
+    std::string name(run.head.substr(0, kDigitsNamedAtEachEnd));
+    name += "\u2026";
+    name += run.tail.substr(run.tail.size() - std::min(run.tail.size(), kDigitsNamedAtEachEnd));
+    name += " (" + Grouped(run.length) + " digits)";
+    return name;
+}
+
+void ThrowConversionError(const DigitRun& run) {
+    throw ReadError("'" + NameDigitRun(run) + "' is not a valid integer value");
 }
 
 } // namespace kolomir

@@ -1,25 +1,55 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kolomir {
 
-/// A failure to load a file; what() is the message the user sees.
+/// A failure to load a file. what() is the message the user sees; the file and the line it
+/// comes from travel beside it, for each front-end to show in its own way.
 class ReadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ReadError(const std::string& message, std::string path = {}, std::int64_t line = 0)
+        : std::runtime_error(message), path_(std::move(path)), line_(line) {}
+
+    /// The file the load was reading; empty when the error was raised outside a load.
+    const std::string& Path() const { return path_; }
+    /// The 1-based line the error was found in; 0 for the file as a whole.
+    std::int64_t Line() const { return line_; }
+
+private:
+    std::string path_;
+    std::int64_t line_ = 0;
 };
 
 /// The message for a failed step on a file, by the system's error number
 /// ("File not found", "File access denied", "I/O error 5", ...).
 std::string IoErrorMessage(int error);
 
-/// Throws the ReadError for a failed step on a file.
-[[noreturn]] void ThrowIoError(int error);
+/// Throws the ReadError for a failed step on the file at `path`.
+[[noreturn]] void ThrowIoError(int error, const std::string& path = {});
+
+/// A digit run up to this length is named as written; a longer one by its ends.
+inline constexpr std::size_t kDigitsNamedWhole = 80;
+/// How many digits of each end name a longer run.
+inline constexpr std::size_t kDigitsNamedAtEachEnd = 30;
+
+/// A digit run as the scan keeps it: its length, its first digits (all of them when it is
+/// short) and its last ones.
+struct DigitRun {
+    std::string_view head;
+    std::string_view tail;
+    std::uint64_t length = 0;
+};
+
+/// How a digit run is named in a message: as written when short enough to read, else its two
+/// ends around an ellipsis and its length ("1234…6789 (300,000,000 digits)").
+std::string NameDigitRun(const DigitRun& run);
 
 /// Throws the ReadError for a digit run whose value is above 2147483647.
-[[noreturn]] void ThrowConversionError(std::string_view digits);
+[[noreturn]] void ThrowConversionError(const DigitRun& run);
 
 } // namespace kolomir

@@ -140,11 +140,14 @@ private slots:
         if (listBefore) {
             OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         }
-        OpenList(program, recorder,
-                 folder.Write(QStringLiteral("bad.txt"), "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n"));
+        const QString path =
+            folder.Write(QStringLiteral("bad.txt"), "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n");
+        OpenList(program, recorder, path);
         QCOMPARE(recorder.errors.size(), 1u);
         QCOMPARE(recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
-        QVERIFY(recorder.errors[0].text.endsWith(QLatin1Char('.')));
+        QCOMPARE(
+            recorder.errors[0].text,
+            QStringLiteral("'99999999999' is not a valid integer value.\n%1, line 2").arg(path));
         QCOMPARE(ControlsEnabled(program), listBefore);
         QCOMPARE(program.model->BetCount, 1); // the bet before the failing line stays
     }
@@ -154,11 +157,13 @@ private slots:
         folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
         Recorder recorder;
         Program program(recorder);
-        OpenList(program, recorder,
-                 folder.Write(QStringLiteral("mine.txt"), kExampleBets + "1 2 3 4 0 0\n"));
+        const QString path =
+            folder.Write(QStringLiteral("mine.txt"), kExampleBets + "1 2 3 4 0 0\n");
+        OpenList(program, recorder, path);
         QVERIFY(recorder.errors.empty());
         QCOMPARE(recorder.warnings.size(), 1u);
-        QVERIFY(recorder.warnings[0].text.contains(QStringLiteral("mine.txt")));
+        QVERIFY(recorder.warnings[0].text.contains(QStringLiteral("\"mine.txt\"")));
+        QVERIFY(recorder.warnings[0].text.endsWith(QLatin1Char('\n') + path));
         QVERIFY(ControlsEnabled(program));
         QCOMPARE(program.model->BetCount, 2);
     }

@@ -1,6 +1,7 @@
 #include "app/seams.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <new>
 
 using namespace kolomir;
 using namespace kolomir::test;
@@ -41,13 +44,14 @@ private slots:
                                               "4\0 \0"
                                               "5\0 \0"
                                               "6\0\n\0",
-                                              28)
-                                << false << QString() << 1;
-        QTest::newRow("a folder") << QByteArray() << true << QStringLiteral("File access denied.")
-                                  << 0;
+                                              32)
+                                << false << QString() << 2;
+        // %1: the history's full path.
+        QTest::newRow("a folder") << QByteArray() << true
+                                  << QStringLiteral("File access denied.\n%1") << 0;
         QTest::newRow("too large a number after a good draw")
             << QByteArray("1 3 11 25 29 38 40\n2 1 2 11 25 38 99999999999\n") << false
-            << QStringLiteral("'99999999999' is not a valid integer value.") << 0;
+            << QStringLiteral("'99999999999' is not a valid integer value.\n%1, line 2") << 0;
     }
 
     void startUpWithABadHistory() {
@@ -64,7 +68,8 @@ private slots:
         Program program(recorder);
         QCOMPARE(recorder.errors.size(), box.isEmpty() ? 0u : 1u);
         if (!box.isEmpty())
-            QCOMPARE(recorder.errors.front().text, box);
+            QCOMPARE(recorder.errors.front().text,
+                     box.arg(QDir::current().absoluteFilePath(QStringLiteral("6x45.txt"))));
         // -1: whatever the junk held, the run covers exactly the draws it stored.
         QCOMPARE(program.model->DrawCursor,
                  drawCursor < 0 ? program.model->DrawCount + 1 : drawCursor);
@@ -107,20 +112,34 @@ private slots:
                                                QStringLiteral("Ставок = 1")}));
     }
 
+    void runningOutOfMemorySaysSoInWords() {
+        WorkFolder folder;
+        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
+        Recorder recorder;
+        Program program(recorder);
+        recorder.inspect = [](QFileDialog&) { throw std::bad_alloc(); };
+        Find<QAction>(program, "Menu_Open")->trigger();
+        QCOMPARE(recorder.errors.size(), 1u);
+        QCOMPARE(recorder.errors[0].text, QStringLiteral("Out of memory."));
+    }
+
     void aHugeNumberStillGivesABoxThatFitsAndCloses() {
         WorkFolder folder;
         folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
         Recorder recorder;
         Program program(recorder);
         const QByteArray digits(3 << 20, '7');
-        OpenList(
-            program, recorder,
-            folder.Write(QStringLiteral("bets.txt"), "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n"));
+        const QString path =
+            folder.Write(QStringLiteral("bets.txt"), "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n");
+        OpenList(program, recorder, path);
         QCOMPARE(recorder.errors.size(), 1u);
         const QString text = recorder.errors.front().text;
-        QVERIFY2(text.size() < 200, qPrintable(QString::number(text.size())));
-        QVERIFY(text.startsWith(QStringLiteral("'777777")));
-        QVERIFY(text.endsWith(QStringLiteral("777' is not a valid integer value.")));
+        const QString number = QString(30, QLatin1Char('7')) + QChar(0x2026) +
+                               QString(30, QLatin1Char('7')) +
+                               QStringLiteral(" (3,145,728 digits)");
+        QCOMPARE(
+            text,
+            QStringLiteral("'%1' is not a valid integer value.\n%2, line 2").arg(number, path));
         QCOMPARE(program.model->BetCount, 1);
 
         // The real box with that text is no wider than the screen, and its OK button closes it.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -37,7 +38,10 @@ private slots:
         Recorder recorder;
         Program program(recorder);
         QCOMPARE(recorder.errors.size(), 1u);
-        QCOMPARE(recorder.errors[0].text, QStringLiteral("File not found."));
+        // The player learns which folder the program looked in.
+        QCOMPARE(recorder.errors[0].text,
+                 QStringLiteral("File not found.\n") +
+                     QDir::current().absoluteFilePath(QStringLiteral("6x45.txt")));
         // The caption was set before the history was read, so the box carries it.
         QCOMPARE(recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
         QVERIFY(!recorder.errors[0].windowVisible);
@@ -57,7 +61,8 @@ private slots:
         Program program(recorder);
         QVERIFY(recorder.errors.empty());
         QCOMPARE(recorder.warnings.size(), 1u);
-        QVERIFY(recorder.warnings[0].text.contains(QStringLiteral("6x45.txt")));
+        QVERIFY(recorder.warnings[0].text.endsWith(
+            QLatin1Char('\n') + QDir::current().absoluteFilePath(QStringLiteral("6x45.txt"))));
         QVERIFY(!recorder.warnings[0].windowVisible);
         QCOMPARE(program.model->DrawCursor, 3);
     }

@@ -1,6 +1,7 @@
 // Files as they arrive from the wild: binary junk, huge lines, huge numbers, endless lines.
 // Each must end in stored rows or a clear message, with memory bounded by one line.
 
+#include "files/line_reader.h"
 #include "files/read_bets.h"
 #include "files/read_combs.h"
 #include "files/read_error.h"
@@ -9,12 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace kolomir {
 namespace {
@@ -29,7 +37,8 @@ long PeakRssMiB() {
 // the test's own memory; the reader sees it through an ordinary path.
 class PipedFile {
 public:
-    PipedFile(const std::string& chunk, long repeat) {
+    PipedFile(const std::string& chunk, long repeat, const std::string& head = {},
+              const std::string& last = {}) {
         int ends[2];
         if (::pipe(ends) != 0)
             throw std::runtime_error("pipe failed");
@@ -39,7 +48,16 @@ public:
         std::string block;
         for (long i = 0; i < std::min(perBlock, repeat); ++i)
             block += chunk;
-        writer_ = std::thread([chunk, block = std::move(block), perBlock, repeat, fd = ends[1]] {
+        writer_ = std::thread([=, block = std::move(block), fd = ends[1]] {
+            // A reader that gives up early must end this writer, not the test.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            if (!WriteAll(fd, head)) {
+                ::close(fd);
+                return;
+            }
             long left = repeat;
             while (left > 0) {
                 const std::string_view piece =
@@ -47,15 +65,12 @@ public:
                         ? std::string_view(block)
                         : std::string_view(block).substr(0, std::size_t(left) * chunk.size());
                 left -= left >= perBlock ? perBlock : left;
-                for (std::size_t done = 0; done < piece.size();) {
-                    const ssize_t wrote = ::write(fd, piece.data() + done, piece.size() - done);
-                    if (wrote <= 0) {
-                        ::close(fd);
-                        return;
-                    }
-                    done += std::size_t(wrote);
+                if (!WriteAll(fd, piece)) {
+                    ::close(fd);
+                    return;
                 }
             }
+            (void)WriteAll(fd, last);
             ::close(fd);
         });
     }
@@ -66,6 +81,16 @@ public:
     std::string Path() const { return "/proc/self/fd/" + std::to_string(readEnd_); }
 
 private:
+    static bool WriteAll(int fd, std::string_view bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (wrote <= 0)
+                return false;
+            done += std::size_t(wrote);
+        }
+        return true;
+    }
+
     int readEnd_ = -1;
     std::thread writer_;
 };
@@ -100,16 +125,73 @@ TEST_F(HostileFiles, RandomBytesGiveRowsOrAMessage) {
     }
 }
 
-TEST_F(HostileFiles, AMegabyteDigitRunIsNamedWhole) {
-    const std::string digits(5 << 20, '7');
+TEST_F(HostileFiles, AHugeDigitRunIsNamedByItsEndsAndLength) {
+    const std::string digits = "1" + std::string(5 << 20, '7') + "9";
+    const std::string path = dir.Write("bets", "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n");
     try {
-        (void)ReadBets(*model, dir.Write("bets", "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n"));
+        (void)ReadBets(*model, path);
         FAIL();
     } catch (const ReadError& error) {
-        EXPECT_EQ(error.what(), "'" + digits + "' is not a valid integer value");
+        EXPECT_EQ(error.what(), "'1" + std::string(29, '7') + "\u2026" + std::string(29, '7') +
+                                    "9 (5,242,882 digits)' is not a valid integer value");
+        EXPECT_EQ(error.Path(), path);
+        EXPECT_EQ(error.Line(), 2);
     }
     EXPECT_EQ(model->BetCount, 1);
 }
+
+TEST_F(HostileFiles, LeadingZerosOfAnyLengthAddNothing) {
+    const PipedFile file(std::string(1000, '0'), 20000, "1 2 3 4 5 6\n", "7 8 9 10 11 12\n");
+    const SkippedLines skipped = ReadBets(*model, file.Path());
+    EXPECT_TRUE(skipped.Empty());
+    ASSERT_EQ(model->BetCount, 2);
+    EXPECT_EQ(model->BetTable[1].Size, 6);
+    EXPECT_EQ(model->BetTable[1].Numbers[0], 7);
+}
+
+struct EndlessCase {
+    const char* name;
+    bool history;
+    int storedBefore;
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EndlessLines : public HostileFiles, public ::testing::WithParamInterface<EndlessCase> {};
+
+// A device that never ends a line (or a video picked by mistake) must end the load with a
+// message naming the line, never run out of memory or hang; the lines before it stay.
+TEST_P(EndlessLines, EndTheLoadAtTheBound) {
+    const EndlessCase& c = GetParam();
+    const std::string head = c.history ? "1 1 2 3 4 5 6\n" : "1 2 3 4 5 6\n";
+    std::optional<PipedFile> piped;
+    std::string path = "/dev/zero";
+    if (c.storedBefore > 0) {
+        piped.emplace(std::string(1 << 16, '\0'), (kMaxLineBytes >> 16) + 1, head);
+        path = piped->Path();
+    }
+    try {
+        if (c.history)
+            (void)ReadCombs(*model, path);
+        else
+            (void)ReadBets(*model, path);
+        FAIL() << "the load did not end with an error";
+    } catch (const ReadError& error) {
+        EXPECT_STREQ(error.what(), "Line longer than 1 GiB; this is not a text file");
+        EXPECT_EQ(error.Path(), path);
+        EXPECT_EQ(error.Line(), c.storedBefore + 1);
+    }
+    EXPECT_EQ(c.history ? model->DrawCount : model->BetCount, c.storedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EndlessLines,
+                         ::testing::Values(EndlessCase{"ZerosAsHistory", true, 0},
+                                           EndlessCase{"ZerosAsBets", false, 0},
+                                           EndlessCase{"ZerosAfterADraw", true, 1},
+                                           EndlessCase{"ZerosAfterABet", false, 1}),
+                         [](const auto& run) { return std::string(run.param.name); });
 
 TEST_F(HostileFiles, AHundredMegabyteLineHoldsOnlyThatLine) {
     const long before = PeakRssMiB();
@@ -139,6 +221,144 @@ TEST_F(HostileFiles, AMillionDrawLinesKeepTheFirstFiftyThousand) {
     EXPECT_EQ(model->DrawCount, kMaxDraws);
     EXPECT_EQ(skipped.Count(), 1000000 - kMaxDraws);
     EXPECT_EQ(model->DrawTable[1], (DrawRow{5, 12, 18, 33, 40, 41}));
+}
+
+struct SparseCase {
+    const char* name;
+    std::int64_t hole;
+    std::string after;
+    int betCount; // -1: the load ends at line 2 with the line-length message
+};
+
+void PrintTo(const SparseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SparseFiles : public HostileFiles, public ::testing::WithParamInterface<SparseCase> {};
+
+// A file with a hole reads NUL bytes there; the reader may jump over the hole, but must land on
+// the bytes after it and count the hole in the line's length.
+TEST_P(SparseFiles, ReadAsIfTheHoleWereWritten) {
+    const SparseCase& c = GetParam();
+    const std::string path = dir.Write("sparse", "1 2 3 4 5 6\n1 2");
+    std::filesystem::resize_file(path, std::uintmax_t(15 + c.hole));
+    std::ofstream(path, std::ios::binary | std::ios::app) << c.after;
+    if (c.betCount < 0) {
+        try {
+            (void)ReadBets(*model, path);
+            FAIL() << "the load did not end with an error";
+        } catch (const ReadError& error) {
+            EXPECT_STREQ(error.what(), "Line longer than 1 GiB; this is not a text file");
+            EXPECT_EQ(error.Line(), 2);
+        }
+        EXPECT_EQ(model->BetCount, 1);
+        return;
+    }
+    EXPECT_TRUE(ReadBets(*model, path).Empty());
+    ASSERT_EQ(model->BetCount, c.betCount);
+    if (c.betCount == 2) {
+        EXPECT_EQ(model->BetTable[1].Numbers[0], 7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holes, SparseFiles,
+    ::testing::Values(SparseCase{"DataAfterTheHole", 200 << 20, "\n7 8 9 10 11 12\n", 2},
+                      SparseCase{"CutLineAcrossTheHole", 200 << 20, "\x1a\n7 8 9 10 11 12\n", 2},
+                      SparseCase{"HoleToTheEnd", 200 << 20, "", 1},
+                      SparseCase{"HoleJustWithinTheBound", kMaxLineBytes - 3, "\n", 1},
+                      SparseCase{"HoleBeyondTheBound", kMaxLineBytes, "\n7 8 9 10 11 12\n", -1}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+// What a Windows editor writes when told to save as "Unicode".
+std::string Utf16(std::u16string_view text, bool little, bool mark) {
+    std::string bytes;
+    if (mark)
+        bytes += little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const char low = char(unit & 0xFF);
+        const char high = char(unit >> 8);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
+    return bytes;
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::vector<int>> bets;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Encodings : public HostileFiles, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(Encodings, GiveTheBetsTheTextHolds) {
+    const EncodingCase& c = GetParam();
+    const SkippedLines skipped = ReadBets(*model, dir.Write("bets", c.bytes));
+    EXPECT_TRUE(skipped.Empty());
+    ASSERT_EQ(model->BetCount, int(c.bets.size()));
+    for (std::size_t b = 0; b < c.bets.size(); ++b) {
+        const BetRecord& bet = model->BetTable[int(b)];
+        EXPECT_EQ(bet.Size, c.bets[b].size()) << "bet " << b;
+        for (std::size_t i = 0; i < c.bets[b].size(); ++i)
+            EXPECT_EQ(bet.Numbers[i], c.bets[b][i]) << "bet " << b << ", number " << i;
+    }
+}
+
+const std::u16string kUnicodeList = u"Мои ставки\r\n3 11 17 25 38 44\r\n1;2;5;6;7;9;10\r\n";
+const std::vector<std::vector<int>> kUnicodeBets = {{3, 11, 17, 25, 38, 44},
+                                                    {1, 2, 5, 6, 7, 9, 10}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Encodings,
+    ::testing::Values(
+        EncodingCase{"Utf16LittleEndianWithMark", Utf16(kUnicodeList, true, true), kUnicodeBets},
+        EncodingCase{"Utf16BigEndianWithMark", Utf16(kUnicodeList, false, true), kUnicodeBets},
+        EncodingCase{"Utf16LittleEndianWithoutMark", Utf16(kUnicodeList, true, false),
+                     kUnicodeBets},
+        EncodingCase{"Utf16BigEndianWithoutMark", Utf16(kUnicodeList, false, false), kUnicodeBets},
+        // U+0431 and U+2033 carry digit bytes; as characters they only separate numbers.
+        EncodingCase{"Utf16CharactersBeyondAsciiSeparate",
+                     Utf16(u"1\u04312\u20333 4 5 6\n", true, true),
+                     {{1, 2, 3, 4, 5, 6}}},
+        EncodingCase{"Utf16OddByteAtTheEndIsNothing",
+                     Utf16(u"1 2 3 4 5 6\n", true, true) + "7",
+                     {{1, 2, 3, 4, 5, 6}}},
+        // NULs on both sides of every byte are no text: read as bytes, as they always were.
+        EncodingCase{
+            "NulsAreNoUtf16", std::string(100, '\0') + "\n1 2 3 4 5 6\n", {{1, 2, 3, 4, 5, 6}}},
+        EncodingCase{"Utf8StaysBytes", "Мои ставки\n3 11 17 25 38 44\n1;2;5;6;7;9;10\n",
+                     kUnicodeBets}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+// Through a pipe the text arrives in whatever pieces the writer made, often cutting a
+// character in two.
+TEST_F(HostileFiles, Utf16CutAnywhereByThePipeGivesTheSameBets) {
+    const std::string bytes = Utf16(kUnicodeList, true, true);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::thread writer([&bytes, fd = ends[1]] {
+        std::size_t done = 0;
+        for (std::size_t piece = 1; done < bytes.size(); piece += 2) {
+            const std::size_t size = std::min(piece, bytes.size() - done);
+            if (::write(fd, bytes.data() + done, size) != ssize_t(size))
+                break;
+            done += size;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ::close(fd);
+    });
+    const SkippedLines skipped = ReadBets(*model, "/proc/self/fd/" + std::to_string(ends[0]));
+    writer.join();
+    ::close(ends[0]);
+    EXPECT_TRUE(skipped.Empty());
+    ASSERT_EQ(model->BetCount, 2);
+    EXPECT_EQ(model->BetTable[1].Size, 7);
+    EXPECT_EQ(model->BetTable[1].Numbers[6], 10);
 }
 
 } // namespace

@@ -66,6 +66,13 @@ const std::string kTwoDraws = "1 1 2 3 4 5 6\n2 7 8 9 10 11 12\n";
 const DrawRow kRow1 = {1, 2, 3, 4, 5, 6};
 const DrawRow kRow2 = {7, 8, 9, 10, 11, 12};
 const DrawRow kZeros = {};
+constexpr std::size_t kBlock = 1 << 16;
+
+// `text` followed by blanks up to `size` bytes.
+std::string Spaced(std::string text, std::size_t size) {
+    text.resize(size, ' ');
+    return text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadCombsStores,
@@ -101,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 1 2\0 3 4 5 6\n2 7 8 9 10 11 12\n"s,
                     1,
                     {{1, kZeros}, {2, kRow2}}},
-        HistoryCase{"Utf16YieldsNoLine",
+        HistoryCase{"Utf16IsReadAsItsText",
                     "\xFF\xFE"
                     "1\0 \0"
                     "1\0 \0"
@@ -110,8 +117,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "4\0 \0"
                     "5\0 \0"
                     "6\0\n\0"s,
-                    0,
-                    {{1, kZeros}}},
+                    1,
+                    {{1, kRow1}}},
+        // The reader takes the file in blocks of 64 KiB; a 26 on either side of a block's edge
+        // must act as it does anywhere else.
+        HistoryCase{"EndMarkOpeningTheSecondBlock",
+                    Spaced("1 1 2 3 4 5 6", kBlock - 1) + "\n\x1a" + "2 7 8 9 10 11 12\n",
+                    1,
+                    {{1, kRow1}, {2, kZeros}}},
+        HistoryCase{"EndMarkClosingTheFirstBlock",
+                    Spaced("1 1 2 3 4 5 6", kBlock - 2) + "\n\x1a" + "2 7 8 9 10 11 12\n",
+                    1,
+                    {{1, kRow1}, {2, kZeros}}},
+        HistoryCase{"CutLineWhoseRestOpensTheSecondBlock",
+                    Spaced("1 1 2 3 4 5", kBlock - 1) + "\x1a 6\n2 7 8 9 10 11 12\n",
+                    1,
+                    {{1, kZeros}, {2, kRow2}}},
+        HistoryCase{"CutLineWhoseMarkOpensTheSecondBlock",
+                    Spaced("1 1 2 3 4 5", kBlock) + "\x1a 6\n2 7 8 9 10 11 12\n",
+                    1,
+                    {{1, kZeros}, {2, kRow2}}},
+        HistoryCase{"SecondEndMarkOpeningTheSecondBlock",
+                    Spaced("1 1 2 3 4 5 6", kBlock - 2) + "\x1ax\x1a\n2 7 8 9 10 11 12\n",
+                    1,
+                    {{1, kRow1}, {2, kZeros}}},
         HistoryCase{
             "LaterLineOfTheSameDrawWins", "5 1 2 3 4 5 6\n5 7 8 9 10 11 12\n", 2, {{5, kRow2}}},
         HistoryCase{"GapLeavesAZeroRow",

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kolomir-report on files a player may pick by mistake: each run ends soon with the report or a
+// message naming the file and line, and its peak memory stays that of an ordinary run.
+
+#include "run_program.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <pthread.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace kolomir {
+namespace {
+
+const std::string kData = std::string(KOLOMIR_TEST_DATA) + "/cli/";
+const std::vector<std::string> kEnvironment = {"PATH=/usr/bin:/bin"};
+// A load holds a block of the file and the scan of one line, whatever the file.
+constexpr long kFewMiB = 8 * 1024;
+
+// A named pipe fed by a writer thread, so that hundreds of megabytes reach the command without
+// ever lying on disk; the command opens it by name as it would a file.
+class NamedPipe {
+public:
+    using Writer = std::function<bool(const std::function<bool(std::string_view)>&)>;
+
+    NamedPipe(const std::filesystem::path& path, Writer writer) {
+        if (::mkfifo(path.c_str(), 0600) != 0)
+            throw std::runtime_error("mkfifo failed");
+        thread_ = std::thread([path, writer = std::move(writer)] {
+            // A command that stops reading early must end this writer, not the test.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            (void)writer([fd](std::string_view bytes) {
+                for (std::size_t done = 0; done < bytes.size();) {
+                    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+                    if (wrote <= 0)
+                        return false;
+                    done += std::size_t(wrote);
+                }
+                return true;
+            });
+            ::close(fd);
+        });
+    }
+    ~NamedPipe() { thread_.join(); }
+
+private:
+    std::thread thread_;
+};
+
+// `count` copies of `block`, after `head` and before `last`.
+NamedPipe::Writer Repeated(std::string head, std::string block, long count, std::string last) {
+    return [=](const std::function<bool(std::string_view)>& write) {
+        if (!write(head))
+            return false;
+        for (long i = 0; i < count; ++i) {
+            if (!write(block))
+                return false;
+        }
+        return write(last);
+    };
+}
+
+std::string Utf16LittleEndian(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii) {
+        if (c == '\n')
+            bytes += std::string("\r\0", 2);
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+struct HostileCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::function<void(const std::filesystem::path& folder, std::optional<NamedPipe>&)> make;
+    int exitCode;
+    std::string err;
+    std::string out; // "@file": a fixture in tests/data/cli; else a bet list whose report it is
+};
+
+void PrintTo(const HostileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HostileFiles : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileFiles, EndInTheReportOrAMessageWithinAFewMegabytes) {
+    const HostileCase& c = GetParam();
+    test::TempDir dir;
+    dir.Write("6x45.txt", test::ReadWhole(kData + "worked_history.txt"));
+    dir.Write("bets.txt", test::ReadWhole(kData + "worked_bets.txt"));
+    const test::ProgramRun ordinary =
+        test::RunProgram(KOLOMIR_REPORT_BINARY, {"bets.txt"}, dir.Path(), kEnvironment);
+    ASSERT_EQ(ordinary.exitCode, 0) << ordinary.err;
+
+    std::optional<NamedPipe> pipe;
+    c.make(dir.Path(), pipe);
+    const test::ProgramRun run =
+        test::RunProgram(KOLOMIR_REPORT_BINARY, c.arguments, dir.Path(), kEnvironment);
+    pipe.reset();
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, c.err);
+    if (c.out.starts_with("@")) {
+        EXPECT_EQ(run.out, test::ReadWhole(kData + c.out.substr(1)));
+    } else if (!c.out.empty()) {
+        dir.Write("plain.txt", c.out);
+        EXPECT_EQ(
+            run.out,
+            test::RunProgram(KOLOMIR_REPORT_BINARY, {"plain.txt"}, dir.Path(), kEnvironment).out);
+    } else {
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_LT(run.peakRssKiB - ordinary.peakRssKiB, kFewMiB)
+        << "peak " << run.peakRssKiB << " KiB against " << ordinary.peakRssKiB << " KiB";
+}
+
+const std::string kTooLong = ":1: Line longer than 1 GiB; this is not a text file\n";
+
+void Nothing(const std::filesystem::path&, std::optional<NamedPipe>&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileFiles,
+    ::testing::Values(
+        HostileCase{"ZerosAsTheBetList",
+                    {"/dev/zero"},
+                    Nothing,
+                    1,
+                    "kolomir-report: /dev/zero" + kTooLong,
+                    ""},
+        HostileCase{"ZerosAsTheHistory",
+                    {"--history", "/dev/zero", "bets.txt"},
+                    Nothing,
+                    1,
+                    "kolomir-report: /dev/zero" + kTooLong,
+                    ""},
+        HostileCase{"AVideoWithNoLineEnd",
+                    {"film.mkv"},
+                    [](const std::filesystem::path& folder, std::optional<NamedPipe>&) {
+                        // Sparse: a gigabyte and a half that takes no room on the disk.
+                        std::ofstream(folder / "film.mkv").close();
+                        std::filesystem::resize_file(folder / "film.mkv", 1500ull << 20);
+                    },
+                    1,
+                    "kolomir-report: film.mkv" + kTooLong,
+                    ""},
+        HostileCase{
+            "AThreeHundredMegabyteNumber",
+            {"digits.txt"},
+            [](const std::filesystem::path& folder, std::optional<NamedPipe>& pipe) {
+                pipe.emplace(folder / "digits.txt", Repeated("1 2 3 4 5 6\n1 2 3 4 5 ",
+                                                             std::string(1000000, '7'), 300, "\n"));
+            },
+            1,
+            "kolomir-report: digits.txt:2: '" + std::string(30, '7') + "\u2026" +
+                std::string(30, '7') + " (300,000,000 digits)' is not a valid integer value\n",
+            ""},
+        HostileCase{"ANulThenAHundredMegabytesOnOneLine",
+                    {"nul.txt"},
+                    [](const std::filesystem::path& folder, std::optional<NamedPipe>& pipe) {
+                        pipe.emplace(folder / "nul.txt",
+                                     Repeated(std::string("1 2 3 4 5 6\n1 2 3\0", 18),
+                                              std::string(1 << 20, '9'), 100, "\n3 4 5 6 7 8\n"));
+                    },
+                    0,
+                    "",
+                    "1 2 3 4 5 6\n3 4 5 6 7 8\n"},
+        HostileCase{"ABetListSavedAsUtf16",
+                    {"unicode.txt"},
+                    [](const std::filesystem::path& folder, std::optional<NamedPipe>&) {
+                        std::ofstream(folder / "unicode.txt", std::ios::binary)
+                            << Utf16LittleEndian(test::ReadWhole(kData + "worked_bets.txt"));
+                    },
+                    0,
+                    "",
+                    "@worked_report.txt"}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+} // namespace
+} // namespace kolomir
