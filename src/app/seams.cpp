@@ -1,5 +1,7 @@
 #include "app/seams.h"
 
+#include "shell/error_box_text.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -26,15 +28,7 @@ Seams DesktopSeams() {
 }
 
 QString ErrorBoxText(const QString& message) {
-    // A number of a million digits would make a box wider than any screen, with its OK button
-    // out of reach; both ends of it are what the player needs to find it in his file.
-    constexpr qsizetype kKept = 60;
-    QString text = message.size() > 2 * kKept + 1
-                       ? message.left(kKept) + QChar(0x2026) + message.right(kKept)
-                       : message;
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
-    return text;
+    return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
 } // namespace kolomir

@@ -3,6 +3,8 @@
 // Everything modal or outward-facing that a window does goes through one of these, so a test
 // can answer a message box, pick a file or record an opened address without a real dialog.
 
+#include "shell/window_shell.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,6 +29,8 @@ struct Seams {
     MessageBox showWarning;
     FileChooser chooseFile;
     UrlOpener openUrl;
+    /// The busy threshold, the run and the reader; a test puts slow or failing ones here.
+    ShellSettings shell;
 };
 
 /// The real thing: Qt message boxes, the file dialog's own exec, QDesktopServices.

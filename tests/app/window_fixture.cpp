@@ -47,12 +47,7 @@ QString WorkFolder::Write(const QString& name, const QByteArray& text) const {
 }
 
 Program::Program(Recorder& recorder, const QString& programPath)
-    : model(std::make_unique<Model>()) {
-    const Seams seams = recorder.MakeSeams();
-    form = std::make_unique<TForm1>(*model, seams, programPath);
-    about = new TAboutForm(seams.openUrl, form.get());
-    form->SetAboutForm(about);
-}
+    : kolomir::StartedProgram(recorder.MakeSeams(), programPath) {}
 
 bool ControlsEnabled(const Program& program) {
     const bool show = Find<QPushButton>(program, "Button_Show")->isEnabled();

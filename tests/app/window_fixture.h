@@ -3,10 +3,8 @@
 // What the window tests share: seams that record instead of showing anything, and a fresh
 // working folder per test, since the draw history is read from the working directory.
 
+#include "app/program.h"
 #include "app/seams.h"
-#include "app/unit1.h"
-#include "app/unit2.h"
-#include "model/model.h"
 
 #include <QDir>
 #include <QStringList>
@@ -61,12 +59,8 @@ inline const QByteArray kExampleBets = "3 11 17 25 38 44\n1 2 5 6 7 9\n";
 
 /// The program as it starts: a model, the main window (FormCreate has run) and the About
 /// dialog, over recording seams.
-struct Program {
+struct Program : kolomir::StartedProgram {
     explicit Program(Recorder& recorder, const QString& programPath = KOLOMIR_PROGRAM);
-
-    std::unique_ptr<Model> model;
-    std::unique_ptr<TForm1> form;
-    TAboutForm* about = nullptr;
 };
 
 /// The named control of the main window; stops the test when there is none.
