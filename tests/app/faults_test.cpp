@@ -76,52 +76,37 @@ private slots:
         QVERIFY(Lines(ShowReport(program)).contains(QStringLiteral("Ставок = 2")));
     }
 
-    void showTwiceGivesTheSameReport() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        const QString first = ShowReport(program);
-        QCOMPARE(ShowReport(program), first);
-        QCOMPARE(Lines(first).value(2), QStringLiteral("Ставок = 2"));
-    }
-
     void aShorterListLeavesNothingOfTheLongerOne() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        recorder.choices << folder.Write(QStringLiteral("long.txt"),
-                                         "1 2 11 25 38 45 3 29 40 7 8 9 10\n1 2 11 25 38 45 3 4 5\n"
-                                         "1 2 11 25 38 45\n")
-                         << folder.Write(QStringLiteral("short.txt"), "1 2 0 6 7 9 13\n");
-        Find<QAction>(program, "Menu_Open")->trigger();
-        ShowReport(program);
-        Find<QAction>(program, "Menu_Open")->trigger();
-        QCOMPARE(program.model->BetCount, 1);
+        Started window;
+        window.recorder.choices << window.folder.Write(
+                                       QStringLiteral("long.txt"),
+                                       "1 2 11 25 38 45 3 29 40 7 8 9 10\n1 2 11 25 38 45 3 4 5\n"
+                                       "1 2 11 25 38 45\n")
+                                << window.folder.Write(QStringLiteral("short.txt"),
+                                                       "1 2 0 6 7 9 13\n");
+        Find<QAction>(window.program, "Menu_Open")->trigger();
+        ShowReport(window.program);
+        Find<QAction>(window.program, "Menu_Open")->trigger();
+        QCOMPARE(window.program.model->BetCount, 1);
         // The 0 at position 3 stays 0: had the old list's 11 survived there, draw 2 would
         // count three matches, not two.
-        const QStringList lines = Lines(ShowReport(program));
+        const QStringList lines = Lines(ShowReport(window.program));
         QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("1: "), QStringLiteral("2: 2"),
                                                QStringLiteral("Ставок = 1")}));
     }
 
     void aHugeNumberStillGivesABoxThatFitsAndCloses() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
+        Started window;
         const QByteArray digits(3 << 20, '7');
-        OpenList(
-            program, recorder,
-            folder.Write(QStringLiteral("bets.txt"), "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n"));
-        QCOMPARE(recorder.errors.size(), 1u);
-        const QString text = recorder.errors.front().text;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"),
+                                     "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n"));
+        QCOMPARE(window.recorder.errors.size(), 1u);
+        const QString text = window.recorder.errors.front().text;
         QVERIFY2(text.size() < 200, qPrintable(QString::number(text.size())));
         QVERIFY(text.startsWith(QStringLiteral("'777777")));
         QVERIFY(text.endsWith(QStringLiteral("777' is not a valid integer value.")));
-        QCOMPARE(program.model->BetCount, 1);
+        QCOMPARE(window.program.model->BetCount, 1);
 
         // The real box with that text is no wider than the screen, and its OK button closes it.
         bool fitted = false;

@@ -7,12 +7,14 @@
 #include "app/seams.h"
 
 #include <QDir>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kolomir::test {
@@ -25,6 +27,7 @@ struct ShownBox {
 
 /// Records every box, address and file dialog; answers the file dialog from `choices`.
 struct Recorder {
+    ShellSettings shell; ///< the busy threshold, the run and the reader of the program
     std::vector<ShownBox> errors;
     std::vector<ShownBox> warnings;
     std::vector<QUrl> opened;
@@ -63,6 +66,21 @@ struct Program : kolomir::StartedProgram {
     explicit Program(Recorder& recorder, const QString& programPath = KOLOMIR_PROGRAM);
 };
 
+/// The program started in a fresh working folder that holds `history` as the draw history
+/// (no history file when there is none): the set-up most window tests begin with.
+struct Started {
+    explicit Started(const std::optional<QByteArray>& history = kExampleHistory,
+                     const ShellSettings& shell = {});
+
+    WorkFolder folder;
+    Recorder recorder;
+    Program program;
+
+private:
+    static Recorder WithHistory(const WorkFolder& folder, const std::optional<QByteArray>& history,
+                                const ShellSettings& shell);
+};
+
 /// The named control of the main window; stops the test when there is none.
 template <class T> T* Find(const Program& program, const char* name) {
     T* found = program.form->findChild<T*>(QString::fromLatin1(name));
@@ -79,6 +97,9 @@ void OpenList(const Program& program, Recorder& recorder, const QString& path);
 
 /// Clicks "Show" and gives what the report area then holds.
 QString ShowReport(const Program& program);
+
+/// The busy dialog when it is on screen; null otherwise.
+QProgressDialog* VisibleBusyDialog();
 
 /// The lines of a plain text, as the report area holds them.
 QStringList Lines(const QString& text);
