@@ -2,20 +2,41 @@
 
 #include "shell/error_box_text.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace kolomir {
 
+namespace {
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // A box is as wide as its text, and the window manager cuts the caption to the box's
+    // width: "File not found." would leave "Kolomir v1.1.0.0" as "Kolo...". A spacer keeps
+    // room for the caption, the frame's buttons and a margin.
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int captionWidth = metrics.horizontalAdvance(title) * 5 / 4 + 120;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    box.exec();
+}
+
+} // namespace
+
 Seams DesktopSeams() {
     Seams seams;
     seams.showError = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+        ShowBox(parent, QMessageBox::Critical, title, text);
     };
     seams.showWarning = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+        ShowBox(parent, QMessageBox::Warning, title, text);
     };
     seams.chooseFile = [](QFileDialog& dialog) {
         if (dialog.exec() != QDialog::Accepted)

@@ -7,9 +7,11 @@
 #include "app/urls.h"
 #include "report/text_sink.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
@@ -107,6 +109,11 @@ std::optional<std::string> TForm1::PickBetList(const std::string& title) {
     DataOpen->setOption(QFileDialog::HideNameFilterDetails);
     DataOpen->setNameFilter(QStringLiteral("Все (*.*) (*)"));
     const QString path = seams_.chooseFile(*DataOpen);
+    // A name typed with Enter closes the dialog but not its completion list, which would
+    // stay over the main window and swallow the next click.
+    for (QCompleter* completer : DataOpen->findChildren<QCompleter*>())
+        if (completer->popup() != nullptr)
+            completer->popup()->hide();
     if (path.isEmpty())
         return std::nullopt;
     DataOpen->selectFile(path);

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -191,6 +193,53 @@ private slots:
         const QStringList lines = Lines(ShowReport(window.program));
         QLocale::setDefault(QLocale::c());
         QVERIFY2(lines.contains(returnLine), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    void enterOnAFocusedShowRunsTheCheck_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterOnAFocusedShowRunsTheCheck() {
+        QFETCH(int, key);
+        Started window;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
+        auto* show = Find<QPushButton>(window.program, "Button_Show");
+        show->setFocus();
+        QTest::keyClick(show, Qt::Key(key));
+        QCOMPARE(Lines(Find<QPlainTextEdit>(window.program, "Memo1")->toPlainText()),
+                 kExampleReport);
+    }
+
+    void aNameTypedWithEnterLeavesNoCompletionList() {
+        Started window;
+        window.folder.Write(QStringLiteral("bets.txt"), kExampleBets);
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        QWidget* popup = nullptr;
+        window.recorder.inspect = [&](QFileDialog& dialog) {
+            dialog.setDirectory(QDir::currentPath());
+            dialog.show();
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            QCompleter* completer = name->completer();
+            QVERIFY(completer != nullptr);
+            // What typing "be" leaves on a desktop: the list of matching names, open. (Offscreen
+            // the file model is listed too late for typing to open it, so it is opened here.)
+            completer->popup()->show();
+            QVERIFY(completer->popup()->isVisible());
+            popup = completer->popup();
+            dialog.hide();
+        };
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        QVERIFY(popup != nullptr);
+        QVERIFY(!popup->isVisible());
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -119,6 +120,24 @@ private slots:
         });
         DesktopSeams().showError(nullptr, QStringLiteral("Kolomir"), text);
         QVERIFY(fitted);
+    }
+
+    void aBoxIsWideEnoughForItsCaption() {
+        const QString title = QStringLiteral("Kolomir v65535.65535.65535.65535");
+        int boxWidth = 0;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            boxWidth = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        DesktopSeams().showError(nullptr, title, QStringLiteral("File not found."));
+        const int captionWidth =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+        // The caption, the frame's close button and a margin.
+        QVERIFY2(boxWidth >= captionWidth + 100,
+                 qPrintable(QStringLiteral("%1 < %2 + 100").arg(boxWidth).arg(captionWidth)));
     }
 };
 

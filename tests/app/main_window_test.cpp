@@ -166,6 +166,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo1"));
     }
 
+    void showMarksItsFocusWithADottedFrame() {
+        Started window;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
+        auto* show = Find<QPushButton>(window.program, "Button_Show");
+        // Pixels in the caption's colour along the top of the frame, 4 pixels in.
+        const auto markPixels = [show] {
+            const QImage image = show->grab().toImage();
+            const QColor text = show->palette().color(QPalette::ButtonText);
+            const int y = int(4 * image.devicePixelRatio());
+            int count = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                count += std::abs(pixel.lightness() - text.lightness()) < 60 ? 1 : 0;
+            }
+            return std::pair(count, image.width());
+        };
+        Find<QWidget>(window.program, "Memo1")->setFocus();
+        QCOMPARE(markPixels().first, 0);
+        show->setFocus();
+        const auto [marked, width] = markPixels();
+        QVERIFY2(marked >= width / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(marked).arg(width)));
+    }
+
     void exitClosesTheWindow() {
         Started window(std::nullopt);
         window.program.form->show();
