@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/read_bets.h"
 #include "report/run_check.h"
 #include "window_fixture.h"
 
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -139,6 +141,52 @@ private slots:
         QVERIFY(window.recorder.errors.empty());
         QCOMPARE(window.program.form->isVisible(), !closeWindow);
         QVERIFY(VisibleBusyDialog() == nullptr);
+    }
+
+    void aLongReadCanBeStoppedAndKeepsTheListBefore() {
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        // Reads the list, then holds on as a read of a huge file or a silent pipe would.
+        BetReader slowRead = [opened](Model& model, const std::string& path) {
+            SkippedLines skipped = ReadBets(model, path);
+            opened.wait();
+            return skipped;
+        };
+        Started window(kExampleHistory, {0ms, {}, slowRead});
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        QString label;
+        QObject scope;
+        QTimer::singleShot(50, &scope, [&] {
+            gate.set_value(); // the first read may end
+        });
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        QCOMPARE(window.program.model->BetCount, 2);
+
+        std::promise<void> never;
+        std::shared_future<void> neverOpened = never.get_future().share();
+        Started stopped(kExampleHistory,
+                        {0ms, {}, [neverOpened](Model& model, const std::string& path) {
+                             SkippedLines skipped = ReadBets(model, path);
+                             neverOpened.wait();
+                             return skipped;
+                         }});
+        stopped.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(stopped.program.form.get()));
+        QTimer::singleShot(50, &scope, [&] {
+            if (QProgressDialog* busy = VisibleBusyDialog()) {
+                label = busy->labelText();
+                busy->findChild<QPushButton*>()->click();
+            }
+        });
+        OpenList(stopped.program, stopped.recorder,
+                 stopped.folder.Write(QStringLiteral("more.txt"), "1 2 3 4 5 6\n"));
+        QCOMPARE(label, QStringLiteral("Reading the bet list..."));
+        QCOMPARE(stopped.program.model->BetCount, 0);
+        QVERIFY(!ControlsEnabled(stopped.program));
+        QVERIFY(stopped.recorder.errors.empty());
+        never.set_value(); // the given-up read ends into a copy nobody looks at
     }
 };
 
