@@ -116,22 +116,31 @@ bool WindowShell::RunOffThread(const std::shared_ptr<Job>& job, const std::strin
         if (abandonOnStop)
             job->signal.Release();
     };
-    // A short job simply holds the window, as any command does; a long one would leave it
-    // unpainted, which desktops flag as "not responding".
-    if (!job->signal.WaitFor(settings_.busyAfter))
-        front_.WaitBusy(job->signal, label, [this] { Stop(); });
-    front_.HandlePendingInput();
-    stopJob_ = nullptr;
-    busy_ = false;
-    if (job->stopped) {
-        if (abandonOnStop)
-            worker.detach();
-        else
-            worker.join();
-        return false;
+    // Whatever way this function is left, the job's thread is joined or given up and the
+    // shell takes commands again; a thread left joinable would end the program.
+    struct Settle {
+        WindowShell& shell;
+        std::thread& worker;
+        const Job& job;
+        bool abandonOnStop;
+        ~Settle() {
+            shell.stopJob_ = nullptr;
+            shell.busy_ = false;
+            if (job.stopped && abandonOnStop)
+                worker.detach();
+            else
+                worker.join();
+        }
+    };
+    {
+        const Settle settle{*this, worker, *job, abandonOnStop};
+        // A short job simply holds the window, as any command does; a long one would leave it
+        // unpainted, which desktops flag as "not responding".
+        if (!job->signal.WaitFor(settings_.busyAfter))
+            front_.WaitBusy(job->signal, label, [this] { Stop(); });
+        front_.HandlePendingInput();
     }
-    worker.join();
-    return true;
+    return !job->stopped;
 }
 
 void WindowShell::Open() {
