@@ -3,14 +3,20 @@
 # data/sample with its draw history, after opening the sample bet list and clicking "Show".
 # With openbox installed the window gets a title bar, so the caption shows too.
 #
-# Usage: tools/screenshot.sh [BUILD_DIR] [OUT.png] [ABOUT.png]
+# Usage: [DPI=192] tools/screenshot.sh [BUILD_DIR] [OUT.png] [ABOUT.png]
 #   defaults: build/dev and docs/screenshot.png; ABOUT.png, if given, gets the About dialog.
+#   DPI (96 unless given) is the display's resolution, told to the X server and, as Xft.dpi,
+#   to the programs on it, as a HiDPI desktop does.
 # Needs xvfb-run (Debian: xvfb, xauth), optionally openbox, and a build with tests enabled.
 set -euo pipefail
 
 if [[ ${1:-} == --on-display ]]; then
     # Second stage, inside xvfb-run: a window manager for the title bar, then the program.
     shift
+    # -noreset keeps the resource set here when this client leaves the server.
+    if [[ ${DPI:-96} != 96 ]]; then
+        echo "Xft.dpi: $DPI" | xrdb -nocpp -merge
+    fi
     wm=
     if command -v openbox >/dev/null; then
         openbox --sm-disable >/dev/null 2>&1 &
@@ -37,6 +43,7 @@ fi
 cmake --build "$build" --target kolomir_screenshot
 mkdir -p "$(dirname "${shots[0]}")"
 cd "$root/data/sample"
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$root/tools/screenshot.sh" --on-display \
+dpi=${DPI:-96}
+xvfb-run -a -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi -noreset" "$root/tools/screenshot.sh" --on-display \
     "$build/tests/app/kolomir_screenshot" bets.txt "${shots[@]}"
 echo "saved ${shots[*]}"

@@ -2,6 +2,9 @@
 
 #include "app/window_font.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,11 +12,32 @@ namespace kolomir {
 
 BoldButton::BoldButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
-void BoldButton::paintEvent(QPaintEvent* event) {
-    if (CanEmbolden(font())) {
-        QPushButton::paintEvent(event);
+void BoldButton::keyPressEvent(QKeyEvent* event) {
+    // A button outside a dialog is no default button, so Qt would leave Enter to the window,
+    // which does nothing with it.
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
         return;
     }
+    QPushButton::keyPressEvent(event);
+}
+
+void BoldButton::paintEvent(QPaintEvent* event) {
+    if (CanEmbolden(font()))
+        QPushButton::paintEvent(event);
+    else
+        PaintStruckTwice();
+    if (hasFocus()) {
+        // The style's own focus mark is a faint tint in some styles and missing in others.
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+void BoldButton::PaintStruckTwice() {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -5,7 +5,8 @@
 namespace kolomir {
 
 /// A push button whose caption is bold also in a bitmap font that has no bold face: there it
-/// strikes the caption twice, one pixel apart, as the classic desktops did.
+/// strikes the caption twice, one pixel apart, as the classic desktops did. Like the buttons of
+/// those desktops it shows its focus as a dotted frame and takes Enter as well as Space.
 class BoldButton : public QPushButton {
     Q_OBJECT
 
@@ -14,6 +15,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PaintStruckTwice();
 };
 
 } // namespace kolomir

@@ -1,57 +1,36 @@
 #include "app/busy_run.h"
 
-#include <QCloseEvent>
+#include "shell/job_signal.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
-#include <QTimer>
-
-#include <future>
+#include <QString>
 
 namespace kolomir {
 
-namespace {
+void WaitWithBusyDialog(QWidget* parent, JobSignal& signal, const QString& label,
+                        const std::function<void()>& stop) {
+    QProgressDialog busy(parent);
+    busy.setObjectName(QStringLiteral("BusyDialog"));
+    if (parent != nullptr)
+        busy.setWindowTitle(parent->windowTitle());
+    busy.setLabelText(label);
+    busy.setCancelButtonText(QStringLiteral("Stop"));
+    busy.setRange(0, 0);
+    busy.setMinimumDuration(0);
+    // Not modal: a modal dialog would keep the main window's close button from reaching it,
+    // and closing the window is one way to stop. The shell ignores commands until the job ends.
+    busy.setWindowModality(Qt::NonModal);
+    QObject::connect(&busy, &QProgressDialog::canceled, &busy, [&stop] { stop(); });
 
-// The run cannot stop half way, so the dialog offers no way out: no cancel button, and
-// Escape and the close button do nothing.
-class BusyDialog final : public QProgressDialog {
-public:
-    explicit BusyDialog(QWidget* parent) : QProgressDialog(parent) {
-        setObjectName(QStringLiteral("BusyDialog"));
-        if (parent != nullptr)
-            setWindowTitle(parent->windowTitle());
-        setLabelText(QStringLiteral("Checking the bets against every draw..."));
-        setCancelButton(nullptr);
-        setRange(0, 0);
-        setMinimumDuration(0);
-        setWindowModality(Qt::ApplicationModal);
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
-    }
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
-
-} // namespace
-
-void RunWithBusyDialog(QWidget* parent, const std::function<void()>& work,
-                       std::chrono::milliseconds delay) {
-    // A short run simply holds the window, as any command does. A long one would leave it
-    // unpainted, which desktops flag as "not responding".
-    std::future<void> done = std::async(std::launch::async, work);
-    if (done.wait_for(delay) == std::future_status::timeout) {
-        BusyDialog busy(parent);
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (done.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                loop.quit();
-        });
-        poll.start(20);
+    QEventLoop loop;
+    const bool pending = signal.CallOnRelease(
+        [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+    if (pending) {
         busy.show();
         loop.exec();
     }
-    done.get();
+    signal.ForgetWake();
 }
 
 } // namespace kolomir

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 
+class QString;
 class QWidget;
 
 namespace kolomir {
 
-/// Runs `work` on another thread while the caller's thread waits for it. A run that lasts past
-/// `delay` gets a modal busy dialog over `parent` (no cancel), so the window keeps painting but
-/// takes no input until the work is done. Rethrows whatever `work` threw.
-void RunWithBusyDialog(QWidget* parent, const std::function<void()>& work,
-                       std::chrono::milliseconds delay = std::chrono::milliseconds(300));
+class JobSignal;
+
+/// Shows the busy dialog over `parent`, saying `label`, and handles events until `signal` is
+/// released. The dialog's "Stop", Escape and close button call `stop`; the dialog is not
+/// modal, so the main window keeps painting and can be closed.
+void WaitWithBusyDialog(QWidget* parent, JobSignal& signal, const QString& label,
+                        const std::function<void()>& stop);
 
 } // namespace kolomir

@@ -1,14 +1,10 @@
 // Program start: the application, the main window (whose creation runs FormCreate), the
 // hidden About dialog, then the event loop until the main window closes.
-#include "app/unit1.h"
-#include "app/unit2.h"
+#include "app/program.h"
 #include "app/window_font.h"
-#include "model/model.h"
 
 #include <QApplication>
 #include <QIcon>
-
-#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -18,12 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     kolomir::LoadWindowFont();
 
-    const auto model = std::make_unique<kolomir::Model>();
-    const kolomir::Seams seams = kolomir::DesktopSeams();
-    kolomir::TForm1 Form1(*model, seams, QApplication::applicationFilePath());
-    auto* AboutForm = new kolomir::TAboutForm(seams.openUrl, &Form1);
-    Form1.SetAboutForm(AboutForm);
-
-    Form1.show();
+    const kolomir::StartedProgram program(kolomir::DesktopSeams(),
+                                          QApplication::applicationFilePath());
+    program.form->show();
     return QApplication::exec();
 }

@@ -1,21 +1,42 @@
 #include "app/seams.h"
 
+#include "shell/error_box_text.h"
+
+#include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace kolomir {
 
+namespace {
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // A box is as wide as its text, and the window manager cuts the caption to the box's
+    // width: "File not found." would leave "Kolomir v1.1.0.0" as "Kolo...". A spacer keeps
+    // room for the caption, the frame's buttons and a margin.
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int captionWidth = metrics.horizontalAdvance(title) * 5 / 4 + 120;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    box.exec();
+}
+
+} // namespace
+
 Seams DesktopSeams() {
     Seams seams;
     seams.showError = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+        ShowBox(parent, QMessageBox::Critical, title, text);
     };
     seams.showWarning = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+        ShowBox(parent, QMessageBox::Warning, title, text);
     };
     seams.chooseFile = [](QFileDialog& dialog) {
         if (dialog.exec() != QDialog::Accepted)
@@ -28,24 +49,7 @@ Seams DesktopSeams() {
 }
 
 QString ErrorBoxText(const QString& message) {
-    // A number of a million digits would make a box wider than any screen, with its OK button
-    // out of reach; both ends of it are what the player needs to find it in his file.
-    constexpr qsizetype kKept = 60;
-    QString text = message.size() > 2 * kKept + 1
-                       ? message.left(kKept) + QChar(0x2026) + message.right(kKept)
-                       : message;
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
-    return text;
-}
-
-QString WithPath(const QString& text, const std::string& path, std::int64_t line) {
-    if (path.empty())
-        return text;
-    QString place = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
-    if (line > 0)
-        place += QStringLiteral(", line %1").arg(line);
-    return text + QLatin1Char('\n') + place;
+    return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
 } // namespace kolomir

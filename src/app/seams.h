@@ -3,6 +3,8 @@
 // Everything modal or outward-facing that a window does goes through one of these, so a test
 // can answer a message box, pick a file or record an opened address without a real dialog.
 
+#include "shell/window_shell.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -29,6 +31,8 @@ struct Seams {
     MessageBox showWarning;
     FileChooser chooseFile;
     UrlOpener openUrl;
+    /// The busy threshold, the run and the reader; a test puts slow or failing ones here.
+    ShellSettings shell;
 };
 
 /// The real thing: Qt message boxes, the file dialog's own exec, QDesktopServices.
@@ -37,9 +41,5 @@ Seams DesktopSeams();
 /// The error box's text: `message` with a full stop added when its last character sorts
 /// after '.'; a message too long for a screen keeps its start and end around an ellipsis.
 QString ErrorBoxText(const QString& message);
-
-/// `text` followed by the full path of `path` on a line of its own, and ", line N" when `line`
-/// is not 0: a box that names a file must say which one, wherever it lies.
-QString WithPath(const QString& text, const std::string& path, std::int64_t line = 0);
 
 } // namespace kolomir

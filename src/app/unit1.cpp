@@ -18,15 +18,15 @@
 namespace kolomir {
 
 TForm1::TForm1(Model& model, Seams seams, QString programPath, QWidget* parent)
-    : QMainWindow(parent), model_(model), seams_(std::move(seams)),
-      programPath_(std::move(programPath)), applicationTitle_(QStringLiteral("Kolomir")) {
+    : QMainWindow(parent), seams_(std::move(seams)), programPath_(std::move(programPath)) {
+    shell_ = std::make_unique<WindowShell>(model, static_cast<WindowFront&>(*this), seams_.shell);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(applicationTitle_);
+    setWindowTitle(ApplicationTitle());
     setFont(WindowFont(8));
     resize(511, 500); // the design size, until FormCreate sets the real one
     BuildMenu();
     BuildControls();
-    Guard([this] { FormCreate(); });
+    FormCreate();
 }
 
 TForm1::~TForm1() = default;

@@ -1,24 +1,35 @@
 #pragma once
 
 // The main window. It owns no data of its own: the tables live in the Model that the program
-// owns, and every command calls the core directly.
+// owns (program.h), and what the window decides lives in the toolkit-free WindowShell
+// (shell/window_shell.h); this class only draws, asks and shows. Each step and its files:
 //
-//   File > Open...  -> DataOpen (through the file chooser) -> ReadBets -> Show_Instrument
-//   Show            -> RunCheck(Check_Shablon) -> Clear/Print (this window as the ReportSink)
-//                      -> Memo1, set in one go when the run ends
-//   Forum, banner   -> the URL opener;  About... -> AboutForm, modal
+//   start-up        main.cpp -> program.cpp: Model, TForm1, TAboutForm
+//   FormCreate      unit1_commands.cpp: ReadVersion (read_version.cpp) -> WindowShell::FormCreate
+//                   (shell/window_shell.cpp) -> StartUp (files/start_up.cpp): game profile,
+//                   prize tables (model/prize_tables.cpp), ReadCombs (files/read_combs.cpp)
+//   File > Open...  WindowShell::Open (shell/window_jobs.cpp) -> DataOpen -> ReadBets
+//                   (files/read_bets.cpp) off the window's thread -> Show_Instrument
+//   Show            WindowShell::Show (shell/window_jobs.cpp) -> RunCheck (report/run_check.cpp:
+//                   the totals, big wins and Kols in report/report_frame.cpp, the bands in
+//                   report/count_bands.cpp) into a fresh TextSink off the window's thread
+//                   -> PresentReport -> Memo1
+//   a long job      busy_run.cpp: the busy dialog and its Stop, until the job ends
+//   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (unit2.cpp), modal
 //
-// Each command runs inside Guard: an error it raises ends the command and reaches the error
+// The literal check run that the fast one must match is report/literal_check.cpp. Each command
+// runs inside WindowShell::Guard: an error it raises ends the command and reaches the error
 // box, captioned with the application title, and the window goes on.
 
 #include "app/seams.h"
 #include "model/model.h"
-#include "report/report_sink.h"
+#include "shell/window_front.h"
+#include "shell/window_shell.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -34,7 +45,7 @@ namespace kolomir {
 class ClickableLabel;
 class TAboutForm;
 
-class TForm1 : public QMainWindow, public ReportSink {
+class TForm1 : public QMainWindow, private WindowFront {
     Q_OBJECT
 
 public:
@@ -48,7 +59,7 @@ public:
 
     /// The name the error boxes carry: "Kolomir", or the versioned caption once FormCreate
     /// has read a version record.
-    const QString& ApplicationTitle() const { return applicationTitle_; }
+    QString ApplicationTitle() const;
 
     /// Enables or disables "Show" and then "Шаблон".
     void ShowHide_Instrument(bool value);
@@ -56,13 +67,6 @@ public:
     void Show_Instrument() { ShowHide_Instrument(true); }
     /// Disables the report controls.
     void Hide_Instrument() { ShowHide_Instrument(false); }
-
-    /// Empties the report area.
-    void Clear() override;
-    /// Adds a line to the report area; the lines of one run appear together when it ends.
-    void Print(std::string_view line) override;
-    /// Adds whole lines ('\n' after each) at once; they appear when the run ends.
-    void PrintBlock(std::string_view lines) override;
 
 public slots:
     /// File > Open: picks a bet list and reads it.
@@ -80,22 +84,33 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenu();
     void FormCreate();
-    void Guard(const std::function<void()>& command);
-    void FlushReport();
 
-    Model& model_;
+    // What the shell asks of this window.
+    void ShowError(const std::string& title, const std::string& text) override;
+    void ShowWarning(const std::string& title, const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
+    void SetOuterSize(int width, int height) override;
+    void EnableReportControls(bool enabled) override;
+    bool ShablonChecked() override;
+    std::string DecimalSeparator() override;
+    std::optional<std::string> PickBetList(const std::string& title) override;
+    void PresentReport(TextSink& report) override;
+    void WaitBusy(JobSignal& signal, const std::string& label,
+                  const std::function<void()>& stop) override;
+    void HandlePendingInput() override;
+    void CloseWindow() override;
+
     Seams seams_;
     QString programPath_;
-    QString applicationTitle_;
     TAboutForm* aboutForm_ = nullptr;
     bool shownBefore_ = false;
-    std::string pendingReport_;
-    bool reportCleared_ = false;
+    std::unique_ptr<WindowShell> shell_;
 
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button_Show = nullptr;

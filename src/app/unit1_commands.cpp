@@ -1,80 +1,36 @@
-// The commands of the main window: start-up, the menu, "Show" and the report sink.
+// The commands of the main window, and what it does for the shell that decides them.
 #include "app/unit1.h"
 
 #include "app/busy_run.h"
 #include "app/read_version.h"
 #include "app/unit2.h"
 #include "app/urls.h"
-#include "files/read_bets.h"
-#include "files/read_error.h"
-#include "files/start_up.h"
-#include "report/run_check.h"
+#include "report/text_sink.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 
-#include <exception>
-#include <new>
-
 namespace kolomir {
 
-namespace {
-
-/// Shows the wait cursor for as long as a long command runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-QString VersionCaption(const VersionInfo& version) {
-    return QStringLiteral("Kolomir v%1.%2.%3.%4")
-        .arg(version.Major)
-        .arg(version.Minor)
-        .arg(version.Release)
-        .arg(version.Build);
-}
-
-} // namespace
-
-void TForm1::Guard(const std::function<void()>& command) {
-    QString text;
-    try {
-        command();
-        return;
-    } catch (const ReadError& error) {
-        text = WithPath(ErrorBoxText(QString::fromUtf8(error.what())), error.Path(), error.Line());
-    } catch (const std::bad_alloc&) {
-        text = ErrorBoxText(QStringLiteral("Out of memory"));
-    } catch (const std::exception& error) {
-        text = ErrorBoxText(QString::fromUtf8(error.what()));
-    }
-    seams_.showError(isVisible() ? this : nullptr, applicationTitle_, text);
+QString TForm1::ApplicationTitle() const {
+    return QString::fromStdString(shell_->ApplicationTitle());
 }
 
 void TForm1::FormCreate() {
     const VersionInfo version = ReadVersion(QFile::encodeName(programPath_).toStdString());
-    if (version.Ok) {
-        applicationTitle_ = VersionCaption(version);
-        setWindowTitle(applicationTitle_);
-    }
-    Hide_Instrument();
-    resize(500, 550);
-    const SkippedLines skipped = StartUp(model_);
-    if (!skipped.Empty())
-        seams_.showWarning(
-            nullptr, applicationTitle_,
-            WithPath(QString::fromStdString(skipped.Message(kHistoryFileName)), kHistoryFileName));
+    std::optional<FileVersion> parts;
+    if (version.Ok)
+        parts = FileVersion{version.Major, version.Minor, version.Release, version.Build};
+    shell_->FormCreate(parts);
 }
 
 void TForm1::ShowHide_Instrument(bool value) {
@@ -82,67 +38,8 @@ void TForm1::ShowHide_Instrument(bool value) {
     Check_Shablon->setEnabled(value);
 }
 
-void TForm1::Clear() {
-    // A run may work off the window's thread, so the report area itself is only touched when
-    // the run is over (FlushReport); until then the lines wait here.
-    pendingReport_.clear();
-    reportCleared_ = true;
-}
-
-void TForm1::Print(std::string_view line) {
-    pendingReport_ += line;
-    pendingReport_ += '\n';
-}
-
-void TForm1::PrintBlock(std::string_view lines) {
-    pendingReport_ += lines;
-}
-
-void TForm1::FlushReport() {
-    if (!reportCleared_ && pendingReport_.empty())
-        return;
-    // Every line ends in '\n'; the text control adds the line breaks between lines itself.
-    std::string_view report = pendingReport_;
-    if (!report.empty())
-        report.remove_suffix(1);
-    const QString text = QString::fromUtf8(report.data(), qsizetype(report.size()));
-    if (reportCleared_)
-        Memo1->setPlainText(text);
-    else
-        Memo1->appendPlainText(text);
-    pendingReport_.clear();
-    pendingReport_.shrink_to_fit();
-    reportCleared_ = false;
-    // Line by line, the report area would have followed each new line to the end; the
-    // totals and the histogram stand there, so that is what the player sees first.
-    Memo1->moveCursor(QTextCursor::End);
-    Memo1->ensureCursorVisible();
-}
-
 void TForm1::Menu_OpenClick() {
-    Guard([this] {
-        DataOpen->setWindowTitle(QStringLiteral("Открыть список ставок"));
-        // Shown as "Все (*.*)"; the pattern that follows it matches what "*.*" means to the
-        // player: every file, also one whose name has no dot.
-        DataOpen->setOption(QFileDialog::HideNameFilterDetails);
-        DataOpen->setNameFilter(QStringLiteral("Все (*.*) (*)"));
-        const QString path = seams_.chooseFile(*DataOpen);
-        if (path.isEmpty())
-            return;
-        DataOpen->selectFile(path);
-        SkippedLines skipped;
-        {
-            WaitCursor wait;
-            skipped = ReadBets(model_, QFile::encodeName(path).toStdString());
-        }
-        Show_Instrument();
-        if (!skipped.Empty()) {
-            const std::string fileName = QFileInfo(path).fileName().toStdString();
-            seams_.showWarning(this, applicationTitle_,
-                               WithPath(QString::fromStdString(skipped.Message(fileName)),
-                                        QFile::encodeName(path).toStdString()));
-        }
-    });
+    shell_->Open();
 }
 
 void TForm1::Menu_ExitClick() {
@@ -163,20 +60,89 @@ void TForm1::Image_BannerClick() {
 }
 
 void TForm1::Button_ShowClick() {
-    Guard([this] {
-        WaitCursor wait;
-        const std::string separator = QLocale().decimalPoint().toStdString();
-        const bool shablon = Check_Shablon->isChecked();
-        // The lines printed before an error stay in the report area, as they would have if
-        // each had gone straight into it.
-        try {
-            RunWithBusyDialog(this, [&] { RunCheck(model_, shablon, *this, separator); });
-        } catch (...) {
-            FlushReport();
-            throw;
-        }
-        FlushReport();
-    });
+    shell_->Show();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // During a run the close stops it; the shell closes the window once the run has ended.
+    if (!shell_->CloseRequested()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::ShowError(const std::string& title, const std::string& text) {
+    seams_.showError(isVisible() ? this : nullptr, QString::fromStdString(title),
+                     QString::fromStdString(text));
+}
+
+void TForm1::ShowWarning(const std::string& title, const std::string& text) {
+    seams_.showWarning(isVisible() ? this : nullptr, QString::fromStdString(title),
+                       QString::fromStdString(text));
+}
+
+void TForm1::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm1::SetOuterSize(int width, int height) {
+    resize(width, height);
+}
+
+void TForm1::EnableReportControls(bool enabled) {
+    ShowHide_Instrument(enabled);
+}
+
+bool TForm1::ShablonChecked() {
+    return Check_Shablon->isChecked();
+}
+
+std::string TForm1::DecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+std::optional<std::string> TForm1::PickBetList(const std::string& title) {
+    DataOpen->setWindowTitle(QString::fromStdString(title));
+    // Shown as "Все (*.*)"; the pattern that follows it matches what "*.*" means to the
+    // player: every file, also one whose name has no dot.
+    DataOpen->setOption(QFileDialog::HideNameFilterDetails);
+    DataOpen->setNameFilter(QStringLiteral("Все (*.*) (*)"));
+    const QString path = seams_.chooseFile(*DataOpen);
+    // A name typed with Enter closes the dialog but not its completion list, which would
+    // stay over the main window and swallow the next click.
+    for (QCompleter* completer : DataOpen->findChildren<QCompleter*>())
+        if (completer->popup() != nullptr)
+            completer->popup()->hide();
+    if (path.isEmpty())
+        return std::nullopt;
+    DataOpen->selectFile(path);
+    return QFile::encodeName(path).toStdString();
+}
+
+void TForm1::PresentReport(TextSink& report) {
+    // Every line ends in '\n'; the text control adds the line breaks between lines itself.
+    std::string text = report.Take();
+    if (!text.empty())
+        text.pop_back();
+    Memo1->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    // Line by line, the report area would have followed each new line to the end; the
+    // totals and the histogram stand there, so that is what the player sees first.
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
+}
+
+void TForm1::WaitBusy(JobSignal& signal, const std::string& label,
+                      const std::function<void()>& stop) {
+    WaitWithBusyDialog(this, signal, QString::fromStdString(label), stop);
+}
+
+void TForm1::HandlePendingInput() {
+    QCoreApplication::processEvents();
+}
+
+void TForm1::CloseWindow() {
+    close();
 }
 
 } // namespace kolomir

@@ -8,8 +8,16 @@ namespace kolomir {
 /// installed and the system has no font of that name; does nothing otherwise.
 void LoadWindowFont();
 
-/// The windows' font: "MS Sans Serif" at `points`, with close sans-serif fallbacks.
+/// The windows' font for the primary screen: WindowFontAtScale at that screen's scale.
 QFont WindowFont(int points, bool bold = false);
+
+/// The windows' font on a screen that draws `scale` device pixels per pixel of the 96-dpi
+/// layout: "MS Sans Serif" at `points` where it can be drawn at that size, otherwise (and as
+/// fallbacks) close scalable sans-serif families.
+QFont WindowFontAtScale(int points, bool bold, double scale);
+
+/// How many device pixels the primary screen draws per pixel of the 96-dpi layout.
+double ScreenScale();
 
 /// Whether text in `font` really comes out bold: false for a bitmap font without a bold face,
 /// which Qt draws in its regular weight.

@@ -33,28 +33,24 @@ class AboutTest : public QObject {
 
 private slots:
     void closesWithOk() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        QVERIFY(!program.about->isVisible());
-        WhenAboutShows(program.about);
-        QCOMPARE(program.about->exec(), int(QDialog::Accepted));
-        QVERIFY(!program.about->isVisible());
+        Started window(std::nullopt);
+        QVERIFY(!window.program.about->isVisible());
+        WhenAboutShows(window.program.about);
+        QCOMPARE(window.program.about->exec(), int(QDialog::Accepted));
+        QVERIFY(!window.program.about->isVisible());
 
         // "About..." shows the same dialog, modally, and ignores the result.
         bool modal = false;
-        WhenAboutShows(program.about,
-                       [&] { modal = QApplication::activeModalWidget() == program.about; });
-        program.form->findChild<QAction*>(QStringLiteral("Menu_About"))->trigger();
+        WhenAboutShows(window.program.about,
+                       [&] { modal = QApplication::activeModalWidget() == window.program.about; });
+        window.program.form->findChild<QAction*>(QStringLiteral("Menu_About"))->trigger();
         QVERIFY(modal);
-        QCOMPARE(program.form->findChildren<TAboutForm*>().size(), 1);
+        QCOMPARE(window.program.form->findChildren<TAboutForm*>().size(), 1);
     }
 
     void looksAsDrawn() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        TAboutForm* about = program.about;
+        Started window(std::nullopt);
+        TAboutForm* about = window.program.about;
         QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(about->size(), QSize(427, 296));
         QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -92,34 +88,30 @@ private slots:
     void eachLinkOpensItsAddress() {
         QFETCH(QString, where);
         QFETCH(QString, address);
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        program.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.form.get()));
-        if (auto* action = program.form->findChild<QAction*>(where)) {
+        Started window(std::nullopt);
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        if (auto* action = window.program.form->findChild<QAction*>(where)) {
             action->trigger();
         } else if (where == QLatin1String("Label4")) {
             bool stillOpen = false;
-            WhenAboutShows(program.about, [&] {
-                QTest::mouseClick(program.about->findChild<QWidget*>(where), Qt::LeftButton);
-                stillOpen = program.about->isVisible();
+            WhenAboutShows(window.program.about, [&] {
+                QTest::mouseClick(window.program.about->findChild<QWidget*>(where), Qt::LeftButton);
+                stillOpen = window.program.about->isVisible();
             });
-            program.about->exec();
+            window.program.about->exec();
             QVERIFY(stillOpen);
         } else {
-            QTest::mouseClick(program.form->findChild<QWidget*>(where), Qt::LeftButton);
+            QTest::mouseClick(window.program.form->findChild<QWidget*>(where), Qt::LeftButton);
         }
-        QCOMPARE(recorder.opened.size(), 1u);
-        QCOMPARE(recorder.opened[0], QUrl(address));
-        QVERIFY(recorder.warnings.empty());
+        QCOMPARE(window.recorder.opened.size(), 1u);
+        QCOMPARE(window.recorder.opened[0], QUrl(address));
+        QVERIFY(window.recorder.warnings.empty());
     }
 
     void comesBackWhereItWasClosed() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        TAboutForm* about = program.about;
+        Started window(std::nullopt);
+        TAboutForm* about = window.program.about;
         QPoint first;
         const QPoint moved(123, 77);
         WhenAboutShows(about, [&] {

@@ -1,4 +1,5 @@
 #include "app/busy_run.h"
+#include "shell/job_signal.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -6,80 +7,98 @@
 #include <QTest>
 #include <QTimer>
 
-#include <stdexcept>
 #include <thread>
 
 using namespace kolomir;
 using namespace std::chrono_literals;
 
-// How a check run waits: short runs hold the window as before, long ones show a busy dialog
-// that cannot be dismissed, and both hand back the run's result or its error.
+namespace {
+
+QProgressDialog* BusyDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("BusyDialog") && widget->isVisible())
+            return qobject_cast<QProgressDialog*>(widget);
+    return nullptr;
+}
+
+} // namespace
+
+// How the window waits for a job: the busy dialog, its Stop, and the wake-up at the job's end.
 class BusyRunTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aShortRunHandlesNoEvents() {
+    void aJobDoneAlreadyShowsNoDialog() {
         QWidget window;
-        bool eventRan = false;
-        // The timer dies with this scope, so it cannot fire into a later test.
+        JobSignal signal;
+        signal.Release();
+        bool dialogSeen = false;
         QObject scope;
-        QTimer::singleShot(0, &scope, [&] { eventRan = true; });
-        bool worked = false;
-        RunWithBusyDialog(&window, [&] { worked = true; });
-        QVERIFY(worked);
-        QVERIFY(!eventRan);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTimer::singleShot(0, &scope, [&] { dialogSeen = BusyDialog() != nullptr; });
+        WaitWithBusyDialog(&window, signal, QStringLiteral("Working..."), [] {});
+        QVERIFY(!dialogSeen);
     }
 
-    void aLongRunShowsADialogThatCannotBeDismissed() {
+    void theJobsEndClosesTheDialog() {
         QWidget window;
         window.setWindowTitle(QStringLiteral("Kolomir v1.1.0.0"));
         window.show();
-        bool seen = false;
-        bool noButton = false;
-        bool stillThere = false;
+        JobSignal signal;
+        QString title;
+        QString label;
         QObject scope;
-        QTimer::singleShot(100, &scope, [&] {
-            auto* busy = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (busy == nullptr)
-                return;
-            seen = true;
-            noButton = busy->findChildren<QPushButton*>().isEmpty();
-            QTest::keyClick(busy, Qt::Key_Escape);
-            busy->close();
-            stillThere = busy->isVisible();
+        QTimer::singleShot(50, &scope, [&] {
+            if (QProgressDialog* busy = BusyDialog()) {
+                title = busy->windowTitle();
+                label = busy->labelText();
+            }
         });
-        bool worked = false;
-        RunWithBusyDialog(
-            &window,
-            [&] {
-                std::this_thread::sleep_for(800ms);
-                worked = true;
-            },
-            50ms);
-        QVERIFY(worked);
-        QVERIFY(seen);
-        QVERIFY(noButton);
-        QVERIFY(stillThere);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // The job ends on its own thread; no timer on the window's side notices it.
+        std::thread job([&] {
+            std::this_thread::sleep_for(300ms);
+            signal.Release();
+        });
+        WaitWithBusyDialog(&window, signal, QStringLiteral("Working..."), [] {});
+        job.join();
+        QCOMPARE(title, QStringLiteral("Kolomir v1.1.0.0"));
+        QCOMPARE(label, QStringLiteral("Working..."));
+        QVERIFY(BusyDialog() == nullptr);
     }
 
-    void theRunsErrorReachesTheCaller() {
+    void stopEscapeAndCloseAskTheJobToStop_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Stop") << "Stop";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close button") << "close";
+    }
+
+    void stopEscapeAndCloseAskTheJobToStop() {
+        QFETCH(QString, how);
         QWidget window;
-        for (const std::chrono::milliseconds delay : {0ms, 10000ms}) {
-            try {
-                RunWithBusyDialog(
-                    &window,
-                    [] {
-                        std::this_thread::sleep_for(100ms);
-                        throw std::runtime_error("out of memory");
-                    },
-                    delay);
-                QFAIL("no error");
-            } catch (const std::runtime_error& error) {
-                QCOMPARE(error.what(), "out of memory");
+        window.show();
+        JobSignal signal;
+        int stops = 0;
+        QObject scope;
+        QTimer::singleShot(50, &scope, [&] {
+            QProgressDialog* busy = BusyDialog();
+            QVERIFY(busy != nullptr);
+            QVERIFY(busy->windowModality() == Qt::NonModal);
+            if (how == QLatin1String("Stop")) {
+                QList<QPushButton*> buttons = busy->findChildren<QPushButton*>();
+                QCOMPARE(buttons.size(), 1);
+                QCOMPARE(buttons[0]->text(), QStringLiteral("Stop"));
+                buttons[0]->click();
+            } else if (how == QLatin1String("Escape")) {
+                QTest::keyClick(busy, Qt::Key_Escape);
+            } else {
+                busy->close();
             }
-        }
+        });
+        WaitWithBusyDialog(&window, signal, QStringLiteral("Working..."), [&] {
+            ++stops;
+            signal.Release();
+        });
+        QCOMPARE(stops, 1);
     }
 };
 

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,23 +49,21 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void openingAListEnablesTheControls() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        const QString first = folder.Write(QStringLiteral("first.txt"), kExampleBets);
-        const QString second = folder.Write(QStringLiteral("second"), "1 2 3 4 5 6\n");
-        recorder.choices << first << second;
-        Find<QAction>(program, "Menu_Open")->trigger();
-        QVERIFY(ControlsEnabled(program));
-        QCOMPARE(program.model->BetCount, 2);
-        Find<QAction>(program, "Menu_Open")->trigger();
-        QCOMPARE(program.model->BetCount, 1);
-        QCOMPARE(recorder.dialogTitles, QStringList(2, QStringLiteral("Открыть список ставок")));
+        Started window;
+        const QString first = window.folder.Write(QStringLiteral("first.txt"), kExampleBets);
+        const QString second = window.folder.Write(QStringLiteral("second"), "1 2 3 4 5 6\n");
+        window.recorder.choices << first << second;
+        Find<QAction>(window.program, "Menu_Open")->trigger();
+        QVERIFY(ControlsEnabled(window.program));
+        QCOMPARE(window.program.model->BetCount, 2);
+        Find<QAction>(window.program, "Menu_Open")->trigger();
+        QCOMPARE(window.program.model->BetCount, 1);
+        QCOMPARE(window.recorder.dialogTitles,
+                 QStringList(2, QStringLiteral("Открыть список ставок")));
         // The dialog offers the file chosen last.
-        QCOMPARE(recorder.offeredFiles.value(1), first);
-        QVERIFY(recorder.errors.empty());
-        QVERIFY(recorder.warnings.empty());
+        QCOMPARE(window.recorder.offeredFiles.value(1), first);
+        QVERIFY(window.recorder.errors.empty());
+        QVERIFY(window.recorder.warnings.empty());
     }
 
     void theDialogOffersEveryFile() {
@@ -94,78 +94,60 @@ private slots:
     }
 
     void anEmptyListStillEnables() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        OpenList(program, recorder, folder.Write(QStringLiteral("empty.txt"), ""));
-        QVERIFY(ControlsEnabled(program));
-        QCOMPARE(program.model->BetCount, 0);
+        Started window;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("empty.txt"), ""));
+        QVERIFY(ControlsEnabled(window.program));
+        QCOMPARE(window.program.model->BetCount, 0);
     }
 
-    void cancelChangesNothing_data() {
+    void cancelOrFailureKeepsTheControls_data() {
         QTest::addColumn<bool>("listBefore");
-        QTest::newRow("before any list") << false;
-        QTest::newRow("after a list") << true;
+        QTest::addColumn<QByteArray>("list"); // empty: the dialog is cancelled
+        QTest::addColumn<int>("betCount");
+        const QByteArray bad = "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n";
+        QTest::newRow("cancel before any list") << false << QByteArray() << 0;
+        QTest::newRow("cancel after a list") << true << QByteArray() << 2;
+        // The bet before the failing line stays.
+        QTest::newRow("failure before any list") << false << bad << 1;
+        QTest::newRow("failure after a list") << true << bad << 1;
     }
 
-    void cancelChangesNothing() {
+    void cancelOrFailureKeepsTheControls() {
         QFETCH(bool, listBefore);
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
+        QFETCH(QByteArray, list);
+        QFETCH(int, betCount);
+        Started window;
         if (listBefore) {
-            OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        }
-        OpenList(program, recorder, QString());
-        QCOMPARE(recorder.dialogTitles.size(), listBefore ? 2 : 1);
-        QCOMPARE(ControlsEnabled(program), listBefore);
-        QCOMPARE(program.model->BetCount, listBefore ? 2 : 0);
-        QVERIFY(recorder.errors.empty());
-    }
-
-    void aFailingListKeepsTheControls_data() {
-        QTest::addColumn<bool>("listBefore");
-        QTest::newRow("before any list") << false;
-        QTest::newRow("after a list") << true;
-    }
-
-    void aFailingListKeepsTheControls() {
-        QFETCH(bool, listBefore);
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        if (listBefore) {
-            OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+            OpenList(window.program, window.recorder,
+                     window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         }
         const QString path =
-            folder.Write(QStringLiteral("bad.txt"), "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n");
-        OpenList(program, recorder, path);
-        QCOMPARE(recorder.errors.size(), 1u);
-        QCOMPARE(recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
-        QCOMPARE(
-            recorder.errors[0].text,
-            QStringLiteral("'99999999999' is not a valid integer value.\n%1, line 2").arg(path));
-        QCOMPARE(ControlsEnabled(program), listBefore);
-        QCOMPARE(program.model->BetCount, 1); // the bet before the failing line stays
+            list.isEmpty() ? QString() : window.folder.Write(QStringLiteral("bad.txt"), list);
+        OpenList(window.program, window.recorder, path);
+        QCOMPARE(window.recorder.dialogTitles.size(), listBefore ? 2 : 1);
+        QCOMPARE(ControlsEnabled(window.program), listBefore);
+        QCOMPARE(window.program.model->BetCount, betCount);
+        QCOMPARE(window.recorder.errors.size(), list.isEmpty() ? 0u : 1u);
+        for (const ShownBox& box : window.recorder.errors) {
+            QCOMPARE(box.title, QStringLiteral("Kolomir v1.1.0.0"));
+            QCOMPARE(box.text,
+                     QStringLiteral("'99999999999' is not a valid integer value.\n%1, line 2")
+                         .arg(path));
+        }
     }
 
     void aListWithSkippedLinesWarns() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
+        Started window;
         const QString path =
-            folder.Write(QStringLiteral("mine.txt"), kExampleBets + "1 2 3 4 0 0\n");
-        OpenList(program, recorder, path);
-        QVERIFY(recorder.errors.empty());
-        QCOMPARE(recorder.warnings.size(), 1u);
-        QVERIFY(recorder.warnings[0].text.contains(QStringLiteral("\"mine.txt\"")));
-        QVERIFY(recorder.warnings[0].text.endsWith(QLatin1Char('\n') + path));
-        QVERIFY(ControlsEnabled(program));
-        QCOMPARE(program.model->BetCount, 2);
+            window.folder.Write(QStringLiteral("mine.txt"), kExampleBets + "1 2 3 4 0 0\n");
+        OpenList(window.program, window.recorder, path);
+        QVERIFY(window.recorder.errors.empty());
+        QCOMPARE(window.recorder.warnings.size(), 1u);
+        QVERIFY(window.recorder.warnings[0].text.contains(QStringLiteral("\"mine.txt\"")));
+        QVERIFY(window.recorder.warnings[0].text.endsWith(QLatin1Char('\n') + path));
+        QVERIFY(ControlsEnabled(window.program));
+        QCOMPARE(window.program.model->BetCount, 2);
     }
 
     void showWritesTheReport_data() {
@@ -181,21 +163,19 @@ private slots:
     void showWritesTheReport() {
         QFETCH(bool, shablon);
         QFETCH(QStringList, expected);
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        auto* memo = Find<QPlainTextEdit>(program, "Memo1");
+        Started window;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        auto* memo = Find<QPlainTextEdit>(window.program, "Memo1");
         memo->setPlainText(QStringLiteral("typed by the player"));
-        Find<QCheckBox>(program, "Check_Shablon")->setChecked(shablon);
-        Find<QPushButton>(program, "Button_Show")->click();
+        Find<QCheckBox>(window.program, "Check_Shablon")->setChecked(shablon);
+        Find<QPushButton>(window.program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);
         QVERIFY(memo->textCursor().atEnd());
         // A second run replaces the report rather than adding to it.
-        Find<QPushButton>(program, "Button_Show")->click();
+        Find<QPushButton>(window.program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);
-        QVERIFY(recorder.errors.empty());
+        QVERIFY(window.recorder.errors.empty());
     }
 
     void numbersUseTheLocalesSeparator_data() {
@@ -210,17 +190,61 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, returnLine);
         QLocale::setDefault(locale);
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), "1 3 11 25 29 38 40\n");
-        Recorder recorder;
-        Program program(recorder);
+        Started window("1 3 11 25 29 38 40\n");
         // One bet with two matches wins 50; three bets cost 150.
-        OpenList(
-            program, recorder,
-            folder.Write(QStringLiteral("bets.txt"), "3 11 1 2 4 5\n1 2 4 5 6 7\n1 2 4 5 6 8\n"));
-        const QStringList lines = Lines(ShowReport(program));
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"),
+                                     "3 11 1 2 4 5\n1 2 4 5 6 7\n1 2 4 5 6 8\n"));
+        const QStringList lines = Lines(ShowReport(window.program));
         QLocale::setDefault(QLocale::c());
         QVERIFY2(lines.contains(returnLine), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    void enterOnAFocusedShowRunsTheCheck_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterOnAFocusedShowRunsTheCheck() {
+        QFETCH(int, key);
+        Started window;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
+        auto* show = Find<QPushButton>(window.program, "Button_Show");
+        show->setFocus();
+        QTest::keyClick(show, Qt::Key(key));
+        QCOMPARE(Lines(Find<QPlainTextEdit>(window.program, "Memo1")->toPlainText()),
+                 kExampleReport);
+    }
+
+    void aNameTypedWithEnterLeavesNoCompletionList() {
+        Started window;
+        window.folder.Write(QStringLiteral("bets.txt"), kExampleBets);
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        QWidget* popup = nullptr;
+        window.recorder.inspect = [&](QFileDialog& dialog) {
+            dialog.setDirectory(QDir::currentPath());
+            dialog.show();
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            QCompleter* completer = name->completer();
+            QVERIFY(completer != nullptr);
+            // What typing "be" leaves on a desktop: the list of matching names, open. (Offscreen
+            // the file model is listed too late for typing to open it, so it is opened here.)
+            completer->popup()->show();
+            QVERIFY(completer->popup()->isVisible());
+            popup = completer->popup();
+            dialog.hide();
+        };
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        QVERIFY(popup != nullptr);
+        QVERIFY(!popup->isVisible());
     }
 };
 

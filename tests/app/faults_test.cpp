@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -81,66 +82,48 @@ private slots:
         QVERIFY(Lines(ShowReport(program)).contains(QStringLiteral("Ставок = 2")));
     }
 
-    void showTwiceGivesTheSameReport() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        const QString first = ShowReport(program);
-        QCOMPARE(ShowReport(program), first);
-        QCOMPARE(Lines(first).value(2), QStringLiteral("Ставок = 2"));
-    }
-
     void aShorterListLeavesNothingOfTheLongerOne() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        recorder.choices << folder.Write(QStringLiteral("long.txt"),
-                                         "1 2 11 25 38 45 3 29 40 7 8 9 10\n1 2 11 25 38 45 3 4 5\n"
-                                         "1 2 11 25 38 45\n")
-                         << folder.Write(QStringLiteral("short.txt"), "1 2 0 6 7 9 13\n");
-        Find<QAction>(program, "Menu_Open")->trigger();
-        ShowReport(program);
-        Find<QAction>(program, "Menu_Open")->trigger();
-        QCOMPARE(program.model->BetCount, 1);
+        Started window;
+        window.recorder.choices << window.folder.Write(
+                                       QStringLiteral("long.txt"),
+                                       "1 2 11 25 38 45 3 29 40 7 8 9 10\n1 2 11 25 38 45 3 4 5\n"
+                                       "1 2 11 25 38 45\n")
+                                << window.folder.Write(QStringLiteral("short.txt"),
+                                                       "1 2 0 6 7 9 13\n");
+        Find<QAction>(window.program, "Menu_Open")->trigger();
+        ShowReport(window.program);
+        Find<QAction>(window.program, "Menu_Open")->trigger();
+        QCOMPARE(window.program.model->BetCount, 1);
         // The 0 at position 3 stays 0: had the old list's 11 survived there, draw 2 would
         // count three matches, not two.
-        const QStringList lines = Lines(ShowReport(program));
+        const QStringList lines = Lines(ShowReport(window.program));
         QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("1: "), QStringLiteral("2: 2"),
                                                QStringLiteral("Ставок = 1")}));
     }
 
     void runningOutOfMemorySaysSoInWords() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        recorder.inspect = [](QFileDialog&) { throw std::bad_alloc(); };
-        Find<QAction>(program, "Menu_Open")->trigger();
-        QCOMPARE(recorder.errors.size(), 1u);
-        QCOMPARE(recorder.errors[0].text, QStringLiteral("Out of memory."));
+        Started window;
+        window.recorder.inspect = [](QFileDialog&) { throw std::bad_alloc(); };
+        Find<QAction>(window.program, "Menu_Open")->trigger();
+        QCOMPARE(window.recorder.errors.size(), 1u);
+        QCOMPARE(window.recorder.errors[0].text, QStringLiteral("Out of memory."));
     }
 
     void aHugeNumberStillGivesABoxThatFitsAndCloses() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
+        Started window;
         const QByteArray digits(3 << 20, '7');
-        const QString path =
-            folder.Write(QStringLiteral("bets.txt"), "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n");
-        OpenList(program, recorder, path);
-        QCOMPARE(recorder.errors.size(), 1u);
-        const QString text = recorder.errors.front().text;
+        const QString path = window.folder.Write(QStringLiteral("bets.txt"),
+                                                 "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n");
+        OpenList(window.program, window.recorder, path);
+        QCOMPARE(window.recorder.errors.size(), 1u);
+        const QString text = window.recorder.errors.front().text;
         const QString number = QString(30, QLatin1Char('7')) + QChar(0x2026) +
                                QString(30, QLatin1Char('7')) +
                                QStringLiteral(" (3,145,728 digits)");
         QCOMPARE(
             text,
             QStringLiteral("'%1' is not a valid integer value.\n%2, line 2").arg(number, path));
-        QCOMPARE(program.model->BetCount, 1);
+        QCOMPARE(window.program.model->BetCount, 1);
 
         // The real box with that text is no wider than the screen, and its OK button closes it.
         bool fitted = false;
@@ -153,6 +136,24 @@ private slots:
         });
         DesktopSeams().showError(nullptr, QStringLiteral("Kolomir"), text);
         QVERIFY(fitted);
+    }
+
+    void aBoxIsWideEnoughForItsCaption() {
+        const QString title = QStringLiteral("Kolomir v65535.65535.65535.65535");
+        int boxWidth = 0;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            boxWidth = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        DesktopSeams().showError(nullptr, title, QStringLiteral("File not found."));
+        const int captionWidth =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+        // The caption, the frame's close button and a margin.
+        QVERIFY2(boxWidth >= captionWidth + 100,
+                 qPrintable(QStringLiteral("%1 < %2 + 100").arg(boxWidth).arg(captionWidth)));
     }
 };
 

@@ -19,52 +19,45 @@ class MainWindowTest : public QObject {
 
 private slots:
     void startUpLoadsTheHistory() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        QVERIFY(recorder.errors.empty());
-        QVERIFY(recorder.warnings.empty());
-        QCOMPARE(program.model->DrawCount, 2);
-        QCOMPARE(program.model->DrawCursor, 3);
-        QCOMPARE(program.model->GameProfile.NumbersDrawn, 6);
-        QCOMPARE(program.model->BetCount, 0);
-        QVERIFY(!ControlsEnabled(program));
-        QCOMPARE(program.form->size(), QSize(500, 550));
+        Started window;
+        QVERIFY(window.recorder.errors.empty());
+        QVERIFY(window.recorder.warnings.empty());
+        QCOMPARE(window.program.model->DrawCount, 2);
+        QCOMPARE(window.program.model->DrawCursor, 3);
+        QCOMPARE(window.program.model->GameProfile.NumbersDrawn, 6);
+        QCOMPARE(window.program.model->BetCount, 0);
+        QVERIFY(!ControlsEnabled(window.program));
+        QCOMPARE(window.program.form->size(), QSize(500, 550));
     }
 
     void startUpWithoutHistoryShowsTheBoxFirst() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        QCOMPARE(recorder.errors.size(), 1u);
+        Started window(std::nullopt);
+        QCOMPARE(window.recorder.errors.size(), 1u);
         // The player learns which folder the program looked in.
-        QCOMPARE(recorder.errors[0].text,
+        QCOMPARE(window.recorder.errors[0].text,
                  QStringLiteral("File not found.\n") +
                      QDir::current().absoluteFilePath(QStringLiteral("6x45.txt")));
         // The caption was set before the history was read, so the box carries it.
-        QCOMPARE(recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
-        QVERIFY(!recorder.errors[0].windowVisible);
-        QCOMPARE(program.model->DrawCursor, 0);
+        QCOMPARE(window.recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
+        QVERIFY(!window.recorder.errors[0].windowVisible);
+        QCOMPARE(window.program.model->DrawCursor, 0);
 
-        program.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.form.get()));
-        QVERIFY(!ControlsEnabled(program));
-        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        QCOMPARE(Lines(ShowReport(program)).first(), QStringLiteral("Ставок = 2"));
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        QVERIFY(!ControlsEnabled(window.program));
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        QCOMPARE(Lines(ShowReport(window.program)).first(), QStringLiteral("Ставок = 2"));
     }
 
     void startUpWarnsOfSkippedDraws() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory + "50001 1 2 3 4 5 6\n");
-        Recorder recorder;
-        Program program(recorder);
-        QVERIFY(recorder.errors.empty());
-        QCOMPARE(recorder.warnings.size(), 1u);
-        QVERIFY(recorder.warnings[0].text.endsWith(
+        Started window(kExampleHistory + "50001 1 2 3 4 5 6\n");
+        QVERIFY(window.recorder.errors.empty());
+        QCOMPARE(window.recorder.warnings.size(), 1u);
+        QVERIFY(window.recorder.warnings[0].text.endsWith(
             QLatin1Char('\n') + QDir::current().absoluteFilePath(QStringLiteral("6x45.txt"))));
-        QVERIFY(!recorder.warnings[0].windowVisible);
-        QCOMPARE(program.model->DrawCursor, 3);
+        QVERIFY(!window.recorder.warnings[0].windowVisible);
+        QCOMPARE(window.program.model->DrawCursor, 3);
     }
 
     void caption_data() {
@@ -105,63 +98,57 @@ private slots:
     void layout() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        program.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.form.get()));
-        auto* control = program.form->findChild<QWidget*>(name);
+        Started window(std::nullopt);
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        auto* control = window.program.form->findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->geometry(), geometry);
-        program.form->resize(800, 300);
+        window.program.form->resize(800, 300);
         QCOMPARE(control->geometry(), geometry);
     }
 
     void firstShownCentredOnTheDesktop() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        program.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.form.get()));
-        const QRect desktop = program.form->screen()->availableGeometry();
-        const QPoint off = program.form->frameGeometry().center() - desktop.center();
+        Started window(std::nullopt);
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        const QRect desktop = window.program.form->screen()->availableGeometry();
+        const QPoint off = window.program.form->frameGeometry().center() - desktop.center();
         QVERIFY2(off.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
     }
 
     void controlsLookAsDrawn() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        QCOMPARE(Find<QPushButton>(program, "Button_Show")->text(), QStringLiteral("Show"));
-        QVERIFY(Find<QPushButton>(program, "Button_Show")->font().bold());
-        auto* shablon = Find<QCheckBox>(program, "Check_Shablon");
+        Started window(std::nullopt);
+        QCOMPARE(Find<QPushButton>(window.program, "Button_Show")->text(), QStringLiteral("Show"));
+        QVERIFY(Find<QPushButton>(window.program, "Button_Show")->font().bold());
+        auto* shablon = Find<QCheckBox>(window.program, "Check_Shablon");
         QCOMPARE(shablon->text(), QStringLiteral("Шаблон"));
         QVERIFY(!shablon->isChecked());
-        auto* memo = Find<QPlainTextEdit>(program, "Memo1");
+        auto* memo = Find<QPlainTextEdit>(window.program, "Memo1");
         QVERIFY(memo->toPlainText().isEmpty());
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(Find<QWidget>(program, "Image_Banner")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Find<QWidget>(window.program, "Image_Banner")->cursor().shape(),
+                 Qt::PointingHandCursor);
     }
 
     void menuBarInOrderWithoutShortcuts() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        auto* bar = Find<QMenuBar>(program, "MainMenu1");
+        Started window(std::nullopt);
+        auto* bar = Find<QMenuBar>(window.program, "MainMenu1");
         QStringList items;
         for (QAction* action : bar->actions())
             items << action->text();
         QCOMPARE(items, (QStringList{"File", "Forum", "About..."}));
-        QCOMPARE(bar->actions()[0]->menu(), Find<QMenu>(program, "Menu_File"));
+        QCOMPARE(bar->actions()[0]->menu(), Find<QMenu>(window.program, "Menu_File"));
         QStringList fileItems;
-        for (QAction* action : Find<QMenu>(program, "Menu_File")->actions())
+        for (QAction* action : Find<QMenu>(window.program, "Menu_File")->actions())
             fileItems << action->objectName() + QLatin1Char('=') + action->text();
         QCOMPARE(fileItems, (QStringList{"Menu_Open=Open...", "Menu_Exit=Exit"}));
-        const QList<QAction*> all = bar->actions() + Find<QMenu>(program, "Menu_File")->actions();
+        const QList<QAction*> all =
+            bar->actions() + Find<QMenu>(window.program, "Menu_File")->actions();
         for (QAction* action : all) {
             QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->text()));
             QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->text()));
@@ -169,14 +156,12 @@ private slots:
     }
 
     void focusGoesMemoShowShablon() {
-        WorkFolder folder;
-        folder.Write(QStringLiteral("6x45.txt"), kExampleHistory);
-        Recorder recorder;
-        Program program(recorder);
-        OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        program.form->show();
-        QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
-        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(program, "Memo1"));
+        Started window;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window.program, "Memo1"));
         QStringList order;
         for (int i = 0; i < 3; ++i) {
             order << QApplication::focusWidget()->objectName();
@@ -186,14 +171,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo1"));
     }
 
+    void showMarksItsFocusWithADottedFrame() {
+        Started window;
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
+        auto* show = Find<QPushButton>(window.program, "Button_Show");
+        // Pixels in the caption's colour along the top of the frame, 4 pixels in.
+        const auto markPixels = [show] {
+            const QImage image = show->grab().toImage();
+            const QColor text = show->palette().color(QPalette::ButtonText);
+            const int y = int(4 * image.devicePixelRatio());
+            int count = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                count += std::abs(pixel.lightness() - text.lightness()) < 60 ? 1 : 0;
+            }
+            return std::pair(count, image.width());
+        };
+        Find<QWidget>(window.program, "Memo1")->setFocus();
+        QCOMPARE(markPixels().first, 0);
+        show->setFocus();
+        const auto [marked, width] = markPixels();
+        QVERIFY2(marked >= width / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(marked).arg(width)));
+    }
+
     void exitClosesTheWindow() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        program.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.form.get()));
-        Find<QAction>(program, "Menu_Exit")->trigger();
-        QVERIFY(!program.form->isVisible());
+        Started window(std::nullopt);
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        Find<QAction>(window.program, "Menu_Exit")->trigger();
+        QVERIFY(!window.program.form->isVisible());
     }
 
     void errorBoxText_data() {

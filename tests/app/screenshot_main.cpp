@@ -2,8 +2,7 @@
 // bet list given as the first argument through the file-chooser seam, clicks "Show", and
 // saves what the display shows of the window to the PNG file given as the second argument;
 // with a third argument, it then shows the About dialog and saves it there too.
-#include "app/unit1.h"
-#include "app/unit2.h"
+#include "app/program.h"
 #include "app/window_font.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -27,7 +25,6 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     kolomir::LoadWindowFont();
 
-    const auto model = std::make_unique<kolomir::Model>();
     kolomir::Seams seams = kolomir::DesktopSeams();
     seams.chooseFile = [bets](QFileDialog&) { return bets; };
     // A box would wait for a click that never comes; say what it said and fail instead.
@@ -37,9 +34,9 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
             boxShown = true;
         };
-    kolomir::TForm1 Form1(*model, seams, QApplication::applicationFilePath());
-    auto* AboutForm = new kolomir::TAboutForm(seams.openUrl, &Form1);
-    Form1.SetAboutForm(AboutForm);
+    const kolomir::StartedProgram program(seams, QApplication::applicationFilePath());
+    kolomir::TForm1& Form1 = *program.form;
+    kolomir::TAboutForm* AboutForm = program.about;
     Form1.show();
     Form1.Menu_OpenClick();
     Form1.findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();

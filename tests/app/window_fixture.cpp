@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,7 @@ Seams Recorder::MakeSeams() {
         return choices.isEmpty() ? QString() : choices.takeFirst();
     };
     seams.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+    seams.shell = shell;
     return seams;
 }
 
@@ -47,11 +49,19 @@ QString WorkFolder::Write(const QString& name, const QByteArray& text) const {
 }
 
 Program::Program(Recorder& recorder, const QString& programPath)
-    : model(std::make_unique<Model>()) {
-    const Seams seams = recorder.MakeSeams();
-    form = std::make_unique<TForm1>(*model, seams, programPath);
-    about = new TAboutForm(seams.openUrl, form.get());
-    form->SetAboutForm(about);
+    : kolomir::StartedProgram(recorder.MakeSeams(), programPath) {}
+
+Started::Started(const std::optional<QByteArray>& history, const ShellSettings& shell)
+    : recorder(WithHistory(folder, history, shell)), program(recorder) {}
+
+Recorder Started::WithHistory(const WorkFolder& folder, const std::optional<QByteArray>& history,
+                              const ShellSettings& shell) {
+    // Runs before the program is made, so that its start-up finds the history.
+    if (history)
+        folder.Write(QStringLiteral("6x45.txt"), *history);
+    Recorder recorder;
+    recorder.shell = shell;
+    return recorder;
 }
 
 bool ControlsEnabled(const Program& program) {
@@ -70,6 +80,13 @@ void OpenList(const Program& program, Recorder& recorder, const QString& path) {
 QString ShowReport(const Program& program) {
     Find<QPushButton>(program, "Button_Show")->click();
     return Find<QPlainTextEdit>(program, "Memo1")->toPlainText();
+}
+
+QProgressDialog* VisibleBusyDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("BusyDialog") && widget->isVisible())
+            return qobject_cast<QProgressDialog*>(widget);
+    return nullptr;
 }
 
 QStringList Lines(const QString& text) {

@@ -3,18 +3,18 @@
 // What the window tests share: seams that record instead of showing anything, and a fresh
 // working folder per test, since the draw history is read from the working directory.
 
+#include "app/program.h"
 #include "app/seams.h"
-#include "app/unit1.h"
-#include "app/unit2.h"
-#include "model/model.h"
 
 #include <QDir>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kolomir::test {
@@ -27,6 +27,7 @@ struct ShownBox {
 
 /// Records every box, address and file dialog; answers the file dialog from `choices`.
 struct Recorder {
+    ShellSettings shell; ///< the busy threshold, the run and the reader of the program
     std::vector<ShownBox> errors;
     std::vector<ShownBox> warnings;
     std::vector<QUrl> opened;
@@ -61,12 +62,23 @@ inline const QByteArray kExampleBets = "3 11 17 25 38 44\n1 2 5 6 7 9\n";
 
 /// The program as it starts: a model, the main window (FormCreate has run) and the About
 /// dialog, over recording seams.
-struct Program {
+struct Program : kolomir::StartedProgram {
     explicit Program(Recorder& recorder, const QString& programPath = KOLOMIR_PROGRAM);
+};
 
-    std::unique_ptr<Model> model;
-    std::unique_ptr<TForm1> form;
-    TAboutForm* about = nullptr;
+/// The program started in a fresh working folder that holds `history` as the draw history
+/// (no history file when there is none): the set-up most window tests begin with.
+struct Started {
+    explicit Started(const std::optional<QByteArray>& history = kExampleHistory,
+                     const ShellSettings& shell = {});
+
+    WorkFolder folder;
+    Recorder recorder;
+    Program program;
+
+private:
+    static Recorder WithHistory(const WorkFolder& folder, const std::optional<QByteArray>& history,
+                                const ShellSettings& shell);
 };
 
 /// The named control of the main window; stops the test when there is none.
@@ -85,6 +97,9 @@ void OpenList(const Program& program, Recorder& recorder, const QString& path);
 
 /// Clicks "Show" and gives what the report area then holds.
 QString ShowReport(const Program& program);
+
+/// The busy dialog when it is on screen; null otherwise.
+QProgressDialog* VisibleBusyDialog();
 
 /// The lines of a plain text, as the report area holds them.
 QStringList Lines(const QString& text);

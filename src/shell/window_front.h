@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kolomir {
+
+class JobSignal;
+class TextSink;
+
+/// What a window toolkit does for WindowShell: its widgets, its dialogs and its event loop.
+/// Texts are UTF-8; paths are as the file readers take them.
+class WindowFront {
+public:
+    virtual ~WindowFront() = default;
+
+    /// Shows a modal error box captioned `title`, with an error icon and an OK button, over
+    /// the main window once it is on screen.
+    virtual void ShowError(const std::string& title, const std::string& text) = 0;
+    /// Shows a modal warning box, as ShowError does.
+    virtual void ShowWarning(const std::string& title, const std::string& text) = 0;
+    /// Makes `caption` the window's caption and the name the desktop lists the program by.
+    virtual void SetCaption(const std::string& caption) = 0;
+    /// Gives the main window its outer size, in pixels at 96 dpi.
+    virtual void SetOuterSize(int width, int height) = 0;
+    /// Enables or disables "Show" and then "Шаблон".
+    virtual void EnableReportControls(bool enabled) = 0;
+    /// Whether "Шаблон" is ticked.
+    virtual bool ShablonChecked() = 0;
+    /// The decimal separator of the user's locale.
+    virtual std::string DecimalSeparator() = 0;
+    /// Shows the open dialog titled `title` with the one filter "Все (*.*)", offering the file
+    /// picked last; gives the picked file, or nothing when the player cancels.
+    virtual std::optional<std::string> PickBetList(const std::string& title) = 0;
+    /// Puts a report into the report area in place of what it held, its end in view.
+    virtual void PresentReport(TextSink& report) = 0;
+    /// Keeps the window painting, with the busy dialog saying `label` up, until `signal` is
+    /// released; its "Stop", Escape and close button call `stop`.
+    virtual void WaitBusy(JobSignal& signal, const std::string& label,
+                          const std::function<void()>& stop) = 0;
+    /// Handles the input that came while the window was held; the shell is still busy, so
+    /// a click on "Show" among it starts nothing.
+    virtual void HandlePendingInput() = 0;
+    /// Closes the main window: a close that waited for a run to stop.
+    virtual void CloseWindow() = 0;
+};
+
+} // namespace kolomir

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shell's start-up, its error guard and the rules for commands and closing; the jobs off
+// the window's thread are in window_jobs.cpp.
+#include "shell/window_shell.h"
+
+#include "files/read_bets.h"
+#include "files/read_combs.h"
+#include "files/read_error.h"
+#include "files/start_up.h"
+#include "report/run_check.h"
+#include "shell/error_box_text.h"
+
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace kolomir {
+
+std::string VersionCaption(const std::optional<FileVersion>& version) {
+    if (!version)
+        return "Kolomir";
+    return "Kolomir v" + std::to_string(version->Major) + '.' + std::to_string(version->Minor) +
+           '.' + std::to_string(version->Release) + '.' + std::to_string(version->Build);
+}
+
+WindowShell::WindowShell(Model& model, WindowFront& front, ShellSettings settings)
+    : model_(model), front_(front), settings_(std::move(settings)) {
+    if (!settings_.runCheck)
+        settings_.runCheck = [](Model& tables, bool shablon, ReportSink& sink,
+                                std::string_view separator) {
+            RunCheck(tables, shablon, sink, separator);
+        };
+    if (!settings_.readBets)
+        settings_.readBets = ReadBets;
+}
+
+WindowShell::~WindowShell() = default;
+
+void WindowShell::Guard(const std::function<void()>& command) {
+    std::string text;
+    try {
+        command();
+        return;
+    } catch (const ReadError& error) {
+        text = WithPath(ErrorBoxText(error.what()), error.Path(), error.Line());
+    } catch (const std::bad_alloc&) {
+        // "std::bad_alloc" tells a player nothing.
+        text = ErrorBoxText("Out of memory");
+    } catch (const std::exception& error) {
+        text = ErrorBoxText(error.what());
+    }
+    front_.ShowError(applicationTitle_, text);
+}
+
+void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
+    Guard([&] {
+        // The caption comes first, so that a box about the history already carries it.
+        if (version) {
+            applicationTitle_ = VersionCaption(version);
+            front_.SetCaption(applicationTitle_);
+        }
+        front_.EnableReportControls(false);
+        front_.SetOuterSize(500, 550);
+        const SkippedLines skipped = StartUp(model_);
+        if (!skipped.Empty())
+            front_.ShowWarning(applicationTitle_,
+                               WithPath(skipped.Message(kHistoryFileName), kHistoryFileName));
+    });
+}
+
+void WindowShell::Command(const std::function<void()>& command) {
+    // Commands that come while a job runs (a click queued behind it, a second "Show") are
+    // dropped, not queued: the player sees the result of the one he started.
+    if (busy_)
+        return;
+    Guard(command);
+    if (closeWhenDone_) {
+        closeWhenDone_ = false;
+        front_.CloseWindow();
+    }
+}
+
+bool WindowShell::CloseRequested() {
+    if (!busy_)
+        return true;
+    closeWhenDone_ = true;
+    Stop();
+    return false;
+}
+
+void WindowShell::Stop() {
+    if (stopJob_)
+        stopJob_();
+}
+
+} // namespace kolomir

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window_font.h"
+#include "window_fixture.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kolomir;
+using namespace kolomir::test;
+
+namespace {
+
+bool Scalable(const QFont& font) {
+    const QFontInfo used(font);
+    return QFontDatabase::isScalable(used.family(), used.styleName());
+}
+
+bool BitmapFaceInstalled() {
+    return QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")) &&
+           !QFontDatabase::isScalable(QStringLiteral("MS Sans Serif"));
+}
+
+} // namespace
+
+// The windows' text on a plain and on a scaled screen. CTest runs this twice: as it is, and
+// with QT_SCALE_FACTOR=2, which is what a 192-dpi desktop gives.
+class ScreenScaleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LoadWindowFont(); }
+
+    void theBitmapFaceOnlyWhereItsGlyphsFit_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("bitmap");
+        QTest::newRow("8 pt at 96 dpi") << 8 << 1.0 << true;
+        QTest::newRow("8 pt at 192 dpi") << 8 << 2.0 << false;
+        QTest::newRow("8 pt at 144 dpi") << 8 << 1.5 << false;
+        QTest::newRow("14 pt at 96 dpi") << 14 << 1.0 << false;
+    }
+
+    void theBitmapFaceOnlyWhereItsGlyphsFit() {
+        QFETCH(int, points);
+        QFETCH(double, scale);
+        QFETCH(bool, bitmap);
+        if (!BitmapFaceInstalled())
+            QSKIP("no bitmap \"MS Sans Serif\" here (fonts-wine)");
+        for (const bool bold : {false, true}) {
+            const QFont font = WindowFontAtScale(points, bold, scale);
+            QCOMPARE(font.families().first() == QLatin1String("MS Sans Serif"), bitmap);
+            QCOMPARE(Scalable(font), !bitmap);
+            QCOMPARE(font.pointSize(), points);
+            QCOMPARE(font.bold(), bold);
+        }
+    }
+
+    void theWindowsTextSuitsTheScreen() {
+        Started window;
+        const bool scaled = !qFuzzyCompare(ScreenScale(), 1.0);
+        for (const char* name : {"Memo1", "Button_Show", "Check_Shablon"}) {
+            const QFont font = Find<QWidget>(window.program, name)->font();
+            if (scaled)
+                QVERIFY2(Scalable(font), name);
+            else if (BitmapFaceInstalled())
+                QVERIFY2(!Scalable(font), name);
+            QCOMPARE(font.pointSize(), 8);
+        }
+        QVERIFY(Find<QPushButton>(window.program, "Button_Show")->font().bold());
+    }
+};
+
+QTEST_MAIN(ScreenScaleTest)
+#include "screen_scale_test.moc"

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/error_box_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kolomir {
+namespace {
+
+struct BoxCase {
+    const char* name;
+    std::string message;
+    std::string shown;
+};
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(ErrorBoxText, FullStopAndShortening) {
+    const std::string digits(300, '1');
+    const BoxCase cases[] = {
+        {"letter", "File not found", "File not found."},
+        {"Cyrillic last letter", "Ошибка", "Ошибка."},
+        {"full stop kept", "Done.", "Done."},
+        {"exclamation sorts before '.'", "Stop!", "Stop!"},
+        {"empty", "", ""},
+        {"a huge number keeps both ends", "'" + digits + "' is not a valid integer value",
+         "'" + digits.substr(0, 59) + "\u2026" + digits.substr(0, 30) +
+             "' is not a valid integer value."},
+        // Characters, not bytes: a cut in the middle of a two-byte letter would leave the box
+        // text invalid UTF-8.
+        {"Cyrillic counted by letters", Repeat("Ж", 200),
+         Repeat("Ж", 60) + "\u2026" + Repeat("Ж", 60) + "."},
+        {"one character to spare is not cut", Repeat("Ж", 121), Repeat("Ж", 121) + "."},
+        {"two characters to spare are", Repeat("Ж", 122),
+         Repeat("Ж", 60) + "\u2026" + Repeat("Ж", 60) + "."},
+    };
+    for (const BoxCase& c : cases)
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.name;
+}
+
+} // namespace
+} // namespace kolomir

@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's decisions without a window: a recording front-end stands in for the toolkit.
+#include "shell/window_shell.h"
+
+#include "files/read_bets.h"
+#include "report/run_check.h"
+#include "report/text_sink.h"
+#include "shell/job_signal.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <future>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kolomir {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kHistory = "1 3 11 25 29 38 40\n2 1 2 11 25 38 45\n";
+const std::string kBets = "3 11 17 25 38 44\n1 2 5 6 7 9\n";
+
+/// Records what the shell asks of a window; answers the open dialog from `picks`.
+struct RecordingFront final : WindowFront {
+    void ShowError(const std::string& title, const std::string& text) override {
+        events.push_back("error " + title + ": " + text);
+    }
+    void ShowWarning(const std::string& title, const std::string& text) override {
+        events.push_back("warning " + title + ": " + text);
+    }
+    void SetCaption(const std::string& caption) override { events.push_back("caption " + caption); }
+    void SetOuterSize(int width, int height) override {
+        events.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    void EnableReportControls(bool enabled) override {
+        controls = enabled;
+        events.push_back(enabled ? "enable" : "disable");
+    }
+    bool ShablonChecked() override { return false; }
+    std::string DecimalSeparator() override { return "."; }
+    std::optional<std::string> PickBetList(const std::string& title) override {
+        dialogTitle = title;
+        if (picks.empty())
+            return std::nullopt;
+        std::string pick = picks.front();
+        picks.erase(picks.begin());
+        return pick;
+    }
+    void PresentReport(TextSink& report) override {
+        shown = report.Take();
+        events.push_back("report");
+    }
+    void WaitBusy(JobSignal& signal, const std::string& label,
+                  const std::function<void()>& stop) override {
+        busyLabels.push_back(label);
+        if (whileBusy)
+            whileBusy(stop);
+        ASSERT_TRUE(signal.WaitFor(60s)) << "the job never ended";
+    }
+    void HandlePendingInput() override {
+        if (pendingInput)
+            pendingInput();
+    }
+    void CloseWindow() override { events.push_back("close"); }
+
+    std::vector<std::string> events;
+    std::vector<std::string> picks; ///< an empty text here is a file that does not exist
+    std::string dialogTitle;
+    bool controls = true;
+    std::string shown = "typed by the player";
+    std::vector<std::string> busyLabels;
+    std::function<void(const std::function<void()>& stop)> whileBusy;
+    std::function<void()> pendingInput;
+};
+
+/// A started shell in a folder holding `history` as 6x45.txt (none when empty).
+struct Started {
+    explicit Started(const std::string& history = kHistory, ShellSettings settings = {})
+        : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder.Path());
+        if (!history.empty())
+            folder.Write("6x45.txt", history);
+        shell = std::make_unique<WindowShell>(model, front, std::move(settings));
+        shell->FormCreate(FileVersion{1, 1, 0, 0});
+        front.events.clear();
+    }
+    ~Started() { std::filesystem::current_path(previous); }
+
+    /// File > Open of a file holding `bets`.
+    void Open(const std::string& name, const std::string& bets) {
+        front.picks.push_back(folder.Write(name, bets));
+        shell->Open();
+    }
+    /// The report of a direct run on the same tables.
+    std::string DirectReport() {
+        TextSink sink;
+        RunCheck(model, false, sink, ".");
+        return sink.Text();
+    }
+
+    test::TempDir folder;
+    std::filesystem::path previous;
+    Model model;
+    RecordingFront front;
+    std::unique_ptr<WindowShell> shell;
+};
+
+TEST(VersionCaption, PartsInDecimal) {
+    EXPECT_EQ(VersionCaption(std::nullopt), "Kolomir");
+    EXPECT_EQ(VersionCaption(FileVersion{2, 10, 0, 15}), "Kolomir v2.10.0.15");
+    EXPECT_EQ(VersionCaption(FileVersion{65535, 65535, 65535, 65535}),
+              "Kolomir v65535.65535.65535.65535");
+}
+
+TEST(FormCreate, StepsInOrderAndTheBoxCarriesTheCaption) {
+    struct Case {
+        const char* name;
+        std::string history;
+        std::optional<FileVersion> version;
+        std::vector<std::string> events;
+        std::int32_t drawCursor;
+    };
+    const Case cases[] = {
+        {"history read",
+         kHistory,
+         FileVersion{1, 1, 0, 0},
+         {"caption Kolomir v1.1.0.0", "disable", "size 500x550"},
+         3},
+        {"no history",
+         "",
+         FileVersion{1, 1, 0, 0},
+         {"caption Kolomir v1.1.0.0", "disable", "size 500x550",
+          "error Kolomir v1.1.0.0: File not found.\nFOLDER/6x45.txt"},
+         0},
+        {"no version record",
+         "",
+         std::nullopt,
+         {"disable", "size 500x550", "error Kolomir: File not found.\nFOLDER/6x45.txt"},
+         0},
+        {"skipped draws",
+         kHistory + "50001 1 2 3 4 5 6\n",
+         FileVersion{1, 1, 0, 0},
+         {"caption Kolomir v1.1.0.0", "disable", "size 500x550", "warning 6x45.txt"},
+         3},
+    };
+    for (const Case& c : cases) {
+        test::TempDir folder;
+        const auto previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.Path());
+        if (!c.history.empty())
+            folder.Write("6x45.txt", c.history);
+        Model model;
+        RecordingFront front;
+        WindowShell shell(model, front);
+        shell.FormCreate(c.version);
+        std::filesystem::current_path(previous);
+        for (std::string& event : front.events) {
+            // A box about the history ends with its full path, on a line of its own.
+            const std::string path = "\n" + (folder.Path() / "6x45.txt").string();
+            if (event.ends_with(path))
+                event.replace(event.size() - path.size(), path.size(), "\nFOLDER/6x45.txt");
+            if (event.starts_with("warning Kolomir v1.1.0.0: ") &&
+                event.ends_with("\nFOLDER/6x45.txt"))
+                event = "warning 6x45.txt";
+        }
+        EXPECT_EQ(front.events, c.events) << c.name;
+        EXPECT_EQ(model.DrawCursor, c.drawCursor) << c.name;
+    }
+}
+
+TEST(Open, CancelFailureAndSuccess) {
+    struct Case {
+        const char* name;
+        bool listBefore;
+        std::optional<std::string> bets; ///< nothing: the dialog is cancelled
+        bool controls;
+        std::int32_t betCount;
+        std::vector<std::string> events;
+    };
+    const std::string failing = "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n";
+    const Case cases[] = {
+        {"cancel before a list", false, std::nullopt, false, 0, {}},
+        {"cancel after a list", true, std::nullopt, true, 2, {}},
+        // The bet before the failing line stays, as a read into the model would leave it.
+        {"failure before a list",
+         false,
+         failing,
+         false,
+         1,
+         {"error Kolomir v1.1.0.0: '99999999999' is not a valid integer value.\nFOLDER/mine.txt, "
+          "line 2"}},
+        {"failure after a list",
+         true,
+         failing,
+         true,
+         1,
+         {"error Kolomir v1.1.0.0: '99999999999' is not a valid integer value.\nFOLDER/mine.txt, "
+          "line 2"}},
+        {"a list", false, kBets, true, 2, {"enable"}},
+        {"skipped lines", false, kBets + "1 2 3 4 0 0\n", true, 2, {"enable", "warning"}},
+    };
+    for (const Case& c : cases) {
+        Started started;
+        started.front.controls = false;
+        if (c.listBefore)
+            started.Open("before.txt", kBets);
+        started.front.events.clear();
+        if (c.bets)
+            started.Open("mine.txt", *c.bets);
+        else
+            started.shell->Open();
+        EXPECT_EQ(started.front.dialogTitle, "Открыть список ставок") << c.name;
+        EXPECT_EQ(started.front.controls, c.controls) << c.name;
+        EXPECT_EQ(started.model.BetCount, c.betCount) << c.name;
+        std::vector<std::string> events = started.front.events;
+        // A box about the list ends with its full path, on a line of its own; the warning names
+        // the file in its text as well.
+        const std::string folder = started.folder.Path().string();
+        for (std::string& event : events) {
+            if (const std::size_t at = event.find("\n" + folder + "/"); at != std::string::npos)
+                event.replace(at + 1, folder.size(), "FOLDER");
+            if (event.starts_with("warning")) {
+                EXPECT_NE(event.find("\"mine.txt\""), std::string::npos) << c.name;
+                EXPECT_TRUE(event.ends_with("\nFOLDER/mine.txt")) << event;
+                event = "warning";
+            }
+        }
+        EXPECT_EQ(events, c.events) << c.name;
+        EXPECT_TRUE(started.front.busyLabels.empty()) << c.name;
+    }
+}
+
+TEST(Open, AShorterListLeavesNoBetOfTheLongerOne) {
+    Started started;
+    started.Open("long.txt", "1 2 11 25 38 45 3 29 40 7 8 9 10\n1 2 11 25 38 45\n");
+    started.Open("short.txt", "1 2 0 6 7 9 13\n");
+    ASSERT_EQ(started.model.BetCount, 1);
+    EXPECT_EQ(started.model.BetTable[0].At(3), 0);
+    EXPECT_EQ(started.model.BetTable[0].Size, 7);
+}
+
+/// A reader that reads the list and then holds on until `gate` opens, as a long file would.
+struct HeldReader {
+    std::promise<void> gate;
+    BetReader Reader() {
+        std::shared_future<void> opened = gate.get_future().share();
+        return [opened](Model& model, const std::string& path) {
+            SkippedLines skipped = ReadBets(model, path);
+            opened.wait();
+            return skipped;
+        };
+    }
+};
+
+TEST(Open, ALongReadGetsTheBusyDialogAndAStopKeepsTheListBefore) {
+    HeldReader held;
+    Started started(kHistory, {std::chrono::milliseconds(0), {}, held.Reader()});
+    started.front.whileBusy = [&](const std::function<void()>&) { held.gate.set_value(); };
+    started.Open("first.txt", kBets);
+    EXPECT_EQ(started.model.BetCount, 2);
+    EXPECT_EQ(started.front.busyLabels, std::vector<std::string>{"Reading the bet list..."});
+
+    // The second read never ends while the window waits: Stop gives it up.
+    HeldReader never;
+    Started stopped(kHistory, {std::chrono::milliseconds(0), {}, never.Reader()});
+    stopped.model.BetCount = 0;
+    stopped.front.whileBusy = [](const std::function<void()>& stop) { stop(); };
+    stopped.front.controls = false;
+    stopped.Open("second.txt", "1 2 3 4 5 6\n");
+    EXPECT_EQ(stopped.model.BetCount, 0);
+    EXPECT_FALSE(stopped.front.controls);
+    EXPECT_TRUE(stopped.front.events.empty());
+    // The given-up read ends on its own, into a copy nobody looks at any more.
+    never.gate.set_value();
+}
+
+TEST(Show, PresentsTheRunsReport) {
+    Started started;
+    started.Open("bets.txt", kBets);
+    started.front.events.clear();
+    started.shell->Show();
+    EXPECT_EQ(started.front.events, std::vector<std::string>{"report"});
+    EXPECT_EQ(started.front.shown, started.DirectReport());
+    EXPECT_TRUE(started.front.busyLabels.empty());
+}
+
+/// A run that clears, prints two lines, then does `then`.
+CheckRun RunThat(std::function<void(ReportSink&)> then) {
+    return [then](Model&, bool, ReportSink& sink, std::string_view) {
+        sink.Clear();
+        sink.Print("1: 4");
+        sink.PrintBlock("2: 32\n");
+        then(sink);
+    };
+}
+
+TEST(Show, AnErrorShowsThePartialReportThenTheBox) {
+    struct Case {
+        const char* name;
+        CheckRun run;
+        std::vector<std::string> events;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"in the middle",
+         RunThat([](ReportSink&) { throw std::runtime_error("I/O error 5"); }),
+         {"report", "error Kolomir v1.1.0.0: I/O error 5."},
+         "1: 4\n2: 32\n"},
+        {"out of memory",
+         RunThat([](ReportSink&) { throw std::bad_alloc(); }),
+         {"report", "error Kolomir v1.1.0.0: Out of memory."},
+         "1: 4\n2: 32\n"},
+        // An error before the run began its report leaves the area as it was.
+        {"before the report",
+         [](Model&, bool, ReportSink&, std::string_view) {
+             throw std::invalid_argument("no such kernel");
+         },
+         {"error Kolomir v1.1.0.0: no such kernel."},
+         "typed by the player"},
+    };
+    for (const Case& c : cases) {
+        Started started(kHistory, {std::chrono::milliseconds(300), c.run, {}});
+        started.shell->Show();
+        EXPECT_EQ(started.front.events, c.events) << c.name;
+        EXPECT_EQ(started.front.shown, c.shown) << c.name;
+    }
+}
+
+/// A run that prints draw lines until the sink ends it, counting its starts.
+CheckRun EndlessRun(std::atomic<int>& starts) {
+    return [&starts](Model&, bool, ReportSink& sink, std::string_view) {
+        ++starts;
+        sink.Clear();
+        for (;;) {
+            sink.PrintBlock("1: 4\n");
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+}
+
+TEST(Show, ALongRunCanBeStoppedAndLeavesThePreviousReport) {
+    std::atomic<int> starts = 0;
+    Started started(kHistory, {std::chrono::milliseconds(0), EndlessRun(starts), {}});
+    started.front.whileBusy = [&](const std::function<void()>& stop) {
+        // A second click on "Show" while the run goes on starts nothing.
+        started.shell->Show();
+        EXPECT_TRUE(started.shell->Busy());
+        stop();
+    };
+    started.shell->Show();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(started.front.busyLabels,
+              std::vector<std::string>{"Checking the bets against every draw..."});
+    EXPECT_TRUE(started.front.events.empty());
+    EXPECT_EQ(started.front.shown, "typed by the player");
+    EXPECT_FALSE(started.shell->Busy());
+}
+
+TEST(Show, ARunCrossingTheThresholdIsPresentedWhole) {
+    Started started(kHistory, {std::chrono::milliseconds(0),
+                               RunThat([](ReportSink&) { std::this_thread::sleep_for(50ms); }),
+                               {}});
+    started.shell->Show();
+    EXPECT_EQ(started.front.busyLabels.size(), 1u);
+    EXPECT_EQ(started.front.shown, "1: 4\n2: 32\n");
+}
+
+TEST(Show, AClickQueuedBehindAShortRunStartsNothing) {
+    std::atomic<int> starts = 0;
+    Started started(
+        kHistory, {std::chrono::milliseconds(60000), RunThat([&](ReportSink&) { ++starts; }), {}});
+    started.front.pendingInput = [&] { started.shell->Show(); };
+    started.shell->Show();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(started.front.events, std::vector<std::string>{"report"});
+}
+
+TEST(Close, DuringARunStopsItThenCloses) {
+    std::atomic<int> starts = 0;
+    Started started(kHistory, {std::chrono::milliseconds(0), EndlessRun(starts), {}});
+    EXPECT_TRUE(started.shell->CloseRequested()); // no run: the window closes at once
+    bool closedAtOnce = true;
+    started.front.whileBusy = [&](const std::function<void()>&) {
+        closedAtOnce = started.shell->CloseRequested();
+    };
+    started.shell->Show();
+    EXPECT_FALSE(closedAtOnce);
+    EXPECT_EQ(started.front.events, std::vector<std::string>{"close"});
+    EXPECT_EQ(started.front.shown, "typed by the player");
+}
+
+} // namespace
+} // namespace kolomir
