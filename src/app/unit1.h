@@ -5,7 +5,8 @@
 //
 //   File > Open...  -> DataOpen (through the file chooser) -> ReadBets -> Show_Instrument
 //   Show            -> RunCheck(Check_Shablon) -> Clear/Print (this window as the ReportSink)
-//                      -> Memo1, set in one go when the run ends
+//                      -> a fresh ReportStore, shown in Memo1 (a ReportView) when the run ends
+//   Save report...  -> the save chooser -> SaveReport of the store Memo1 shows
 //   Forum, banner   -> the URL opener;  About... -> AboutForm, modal
 //
 // Each command runs inside Guard: an error it raises ends the command and reaches the error
@@ -14,11 +15,13 @@
 #include "app/seams.h"
 #include "model/model.h"
 #include "report/report_sink.h"
+#include "shell/report_store.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -26,12 +29,12 @@ class QCheckBox;
 class QFileDialog;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace kolomir {
 
 class ClickableLabel;
+class ReportView;
 class TAboutForm;
 
 class TForm1 : public QMainWindow, public ReportSink {
@@ -67,6 +70,8 @@ public:
 public slots:
     /// File > Open: picks a bet list and reads it.
     void Menu_OpenClick();
+    /// File > Save report: writes the report shown to a file the user picks.
+    void Menu_SaveReportClick();
     /// File > Exit: closes the window, which ends the program.
     void Menu_ExitClick();
     /// About...: shows the About dialog modally.
@@ -87,6 +92,9 @@ private:
     void FormCreate();
     void Guard(const std::function<void()>& command);
     void FlushReport();
+    ReportStore& RunReport();
+    void ShowReport(std::shared_ptr<const ReportStore> report);
+    void OfferToSave(quint64 bytes);
 
     Model& model_;
     Seams seams_;
@@ -94,19 +102,22 @@ private:
     QString applicationTitle_;
     TAboutForm* aboutForm_ = nullptr;
     bool shownBefore_ = false;
-    std::string pendingReport_;
+    // The run writes here; the report area shows it only once the run is over.
+    std::shared_ptr<ReportStore> runReport_;
     bool reportCleared_ = false;
 
-    QPlainTextEdit* Memo1 = nullptr;
+    ReportView* Memo1 = nullptr;
     QPushButton* Button_Show = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Menu_File = nullptr;
     QAction* Menu_Open = nullptr;
+    QAction* Menu_SaveReport = nullptr;
     QAction* Menu_Exit = nullptr;
     QAction* Menu_About = nullptr;
     ClickableLabel* Image_Banner = nullptr;
     QCheckBox* Check_Shablon = nullptr;
     QFileDialog* DataOpen = nullptr;
+    QFileDialog* DataSave = nullptr;
     QAction* Menu_Forum = nullptr;
 };
 

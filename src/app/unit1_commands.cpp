@@ -3,11 +3,13 @@
 
 #include "app/busy_run.h"
 #include "app/read_version.h"
+#include "app/report_view.h"
 #include "app/unit2.h"
 #include "app/urls.h"
 #include "files/read_bets.h"
 #include "files/start_up.h"
 #include "report/run_check.h"
+#include "shell/save_report.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 
@@ -76,40 +77,66 @@ void TForm1::ShowHide_Instrument(bool value) {
 }
 
 void TForm1::Clear() {
-    // A run may work off the window's thread, so the report area itself is only touched when
-    // the run is over (FlushReport); until then the lines wait here.
-    pendingReport_.clear();
+    // A run may work off the window's thread, so it writes into a store of its own; the report
+    // area changes only when the run is over (FlushReport), and the report it showed until then
+    // stays whole.
+    runReport_ = std::make_shared<ReportStore>();
     reportCleared_ = true;
 }
 
+ReportStore& TForm1::RunReport() {
+    if (!runReport_) {
+        // Lines without a Clear before them go after the report shown.
+        runReport_ = std::make_shared<ReportStore>();
+        Memo1->Report()->ForEachPiece(
+            [&](std::string_view piece) { runReport_->PrintBlock(piece); });
+    }
+    return *runReport_;
+}
+
 void TForm1::Print(std::string_view line) {
-    pendingReport_ += line;
-    pendingReport_ += '\n';
+    RunReport().Print(line);
 }
 
 void TForm1::PrintBlock(std::string_view lines) {
-    pendingReport_ += lines;
+    RunReport().PrintBlock(lines);
 }
 
 void TForm1::FlushReport() {
-    if (!reportCleared_ && pendingReport_.empty())
+    if (!runReport_)
         return;
-    // Every line ends in '\n'; the text control adds the line breaks between lines itself.
-    std::string_view report = pendingReport_;
-    if (!report.empty())
-        report.remove_suffix(1);
-    const QString text = QString::fromUtf8(report.data(), qsizetype(report.size()));
-    if (reportCleared_)
-        Memo1->setPlainText(text);
-    else
-        Memo1->appendPlainText(text);
-    pendingReport_.clear();
-    pendingReport_.shrink_to_fit();
+    ShowReport(std::move(runReport_));
+    runReport_.reset();
     reportCleared_ = false;
-    // Line by line, the report area would have followed each new line to the end; the
-    // totals and the histogram stand there, so that is what the player sees first.
-    Memo1->moveCursor(QTextCursor::End);
-    Memo1->ensureCursorVisible();
+}
+
+void TForm1::ShowReport(std::shared_ptr<const ReportStore> report) {
+    Memo1->SetReport(std::move(report));
+    Menu_SaveReport->setEnabled(true);
+}
+
+void TForm1::Menu_SaveReportClick() {
+    Guard([this] {
+        DataSave->setWindowTitle(QStringLiteral("Save report"));
+        DataSave->setNameFilter(QStringLiteral("Text (*.txt);;All files (*)"));
+        DataSave->setDefaultSuffix(QStringLiteral("txt"));
+        const QString path = seams_.chooseSaveFile(*DataSave);
+        if (path.isEmpty())
+            return;
+        DataSave->selectFile(path);
+        WaitCursor wait;
+        SaveReport(*Memo1->Report(), QFile::encodeName(path).toStdString());
+    });
+}
+
+void TForm1::OfferToSave(quint64 bytes) {
+    const QString text =
+        QStringLiteral("The selection holds %1 bytes, more than the clipboard can take (%2), so "
+                       "nothing was copied.\n\nSave the whole report to a file instead?")
+            .arg(QLocale().toString(bytes),
+                 QLocale().toString(quint64(ReportView::kClipboardLimit)));
+    if (seams_.ask(this, applicationTitle_, text))
+        Menu_SaveReportClick();
 }
 
 void TForm1::Menu_OpenClick() {

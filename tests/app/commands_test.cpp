@@ -1,13 +1,13 @@
 #include "app/seams.h"
 #include "window_fixture.h"
 
+#include "app/report_view.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 using namespace kolomir;
@@ -181,12 +181,11 @@ private slots:
         Recorder recorder;
         Program program(recorder);
         OpenList(program, recorder, folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        auto* memo = Find<QPlainTextEdit>(program, "Memo1");
-        memo->setPlainText(QStringLiteral("typed by the player"));
+        auto* memo = Find<ReportView>(program, "Memo1");
         Find<QCheckBox>(program, "Check_Shablon")->setChecked(shablon);
         Find<QPushButton>(program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);
-        QVERIFY(memo->textCursor().atEnd());
+        QVERIFY(memo->CaretAtEnd());
         // A second run replaces the report rather than adding to it.
         Find<QPushButton>(program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);

@@ -2,11 +2,11 @@
 #include "elf_fixture.h"
 #include "window_fixture.h"
 
+#include "app/report_view.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -133,12 +133,10 @@ private slots:
         auto* shablon = Find<QCheckBox>(program, "Check_Shablon");
         QCOMPARE(shablon->text(), QStringLiteral("Шаблон"));
         QVERIFY(!shablon->isChecked());
-        auto* memo = Find<QPlainTextEdit>(program, "Memo1");
+        auto* memo = Find<ReportView>(program, "Memo1");
         QVERIFY(memo->toPlainText().isEmpty());
-        QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(Find<QWidget>(program, "Image_Banner")->cursor().shape(), Qt::PointingHandCursor);
     }
 
@@ -155,7 +153,8 @@ private slots:
         QStringList fileItems;
         for (QAction* action : Find<QMenu>(program, "Menu_File")->actions())
             fileItems << action->objectName() + QLatin1Char('=') + action->text();
-        QCOMPARE(fileItems, (QStringList{"Menu_Open=Open...", "Menu_Exit=Exit"}));
+        QCOMPARE(fileItems, (QStringList{"Menu_Open=Open...", "Menu_SaveReport=Save report...",
+                                         "Menu_Exit=Exit"}));
         const QList<QAction*> all = bar->actions() + Find<QMenu>(program, "Menu_File")->actions();
         for (QAction* action : all) {
             QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->text()));
