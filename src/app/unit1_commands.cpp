@@ -36,6 +36,9 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The largest report that stays in the report area while a run makes the next one.
+constexpr std::uint64_t kKeptDuringRun = std::uint64_t(64) << 20;
+
 QString VersionCaption(const VersionInfo& version) {
     return QStringLiteral("Kolomir v%1.%2.%3.%4")
         .arg(version.Major)
@@ -186,6 +189,10 @@ void TForm1::Button_ShowClick() {
         WaitCursor wait;
         const std::string separator = QLocale().decimalPoint().toStdString();
         const bool shablon = Check_Shablon->isChecked();
+        // Two reports of a gigabyte would double what the window holds: a large one goes before
+        // the run makes the next, a small one stays in view until the new one is whole.
+        if (Memo1->Report()->Size() > kKeptDuringRun)
+            Memo1->SetReport(nullptr);
         // The lines printed before an error stay in the report area, as they would have if
         // each had gone straight into it.
         try {
