@@ -75,48 +75,63 @@ template <class OnRow> void LineWrapper::Walk(std::string_view line, OnRow&& onR
             ++at;
             continue;
         }
-        // Measure the word that starts here.
+        // Measure the word that starts here, only as far as needed to know whether it fits
+        // in this row, in a row of its own, or in none.
         std::size_t end = at;
         std::int64_t wordWidth = 0;
-        while (end < line.size() && line[end] != ' ') {
+        while (end < line.size() && line[end] != ' ' && wordWidth <= width) {
             if (digit_ != 0) {
                 const std::size_t digits = DigitRun(line, end, line.size() - end);
                 end += digits;
                 wordWidth += std::int64_t(digits) * digit_;
-                if (end >= line.size() || line[end] == ' ')
+                if (end >= line.size() || line[end] == ' ' || wordWidth > width)
                     break;
             }
             wordWidth += Advance(line, end);
         }
         if (x + wordWidth <= width) {
             x += wordWidth;
-        } else if (wordWidth <= width) {
+            at = end;
+            continue;
+        }
+        if (wordWidth <= width) {
             onRow(at);
             x = wordWidth;
-        } else {
-            // Wider than a row: fill this row and the next ones with as much as fits.
-            std::size_t i = at;
-            while (i < end) {
-                if (digit_ != 0 && x + digit_ <= width) {
-                    const auto fit = std::size_t((width - x) / digit_);
-                    const std::size_t digits = DigitRun(line, i, std::min(fit, end - i));
-                    i += digits;
-                    x += std::int64_t(digits) * digit_;
-                    if (digits != 0)
-                        continue;
-                }
-                std::size_t next = i;
-                const int advance = Advance(line, next);
-                if (x > 0 && x + advance > width) {
-                    onRow(i);
-                    x = 0;
-                    continue;
-                }
-                x += advance;
-                i = next;
-            }
+            at = end;
+            continue;
         }
-        at = end;
+        // Wider than a row: fill this row and the next ones with as much as fits, a run of
+        // digits by arithmetic.
+        const std::int64_t perRow = digit_ == 0 ? 0 : std::max<std::int64_t>(1, width / digit_);
+        while (at < line.size() && line[at] != ' ') {
+            std::size_t run = digit_ == 0 ? 0 : DigitRun(line, at, line.size() - at);
+            if (run != 0) {
+                auto take = std::size_t(std::max<std::int64_t>(0, (width - x) / digit_));
+                if (x == 0)
+                    take = std::max<std::size_t>(take, 1);
+                take = std::min(take, run);
+                at += take;
+                x += std::int64_t(take) * digit_;
+                run -= take;
+                while (run != 0) {
+                    onRow(at);
+                    take = std::min(run, std::size_t(perRow));
+                    at += take;
+                    x = std::int64_t(take) * digit_;
+                    run -= take;
+                }
+                continue;
+            }
+            std::size_t next = at;
+            const int advance = Advance(line, next);
+            if (x > 0 && x + advance > width) {
+                onRow(at);
+                x = 0;
+                continue;
+            }
+            x += advance;
+            at = next;
+        }
     }
 }
 
