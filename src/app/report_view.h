@@ -21,8 +21,10 @@ class ReportView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    /// The most bytes a copy puts on the clipboard; the X11 clipboard hands out no more.
-    static constexpr std::uint64_t kClipboardLimit = 16777192;
+    /// The most bytes a copy puts on the clipboard. Another program reading the X11 clipboard
+    /// gets a text of up to this size whole; from 16,777,190 bytes on it got nothing or an
+    /// empty text, as a single X request holds no more (measured with Qt 6.4 on Xvfb).
+    static constexpr std::uint64_t kClipboardLimit = 16777184;
 
     /// An empty report area.
     explicit ReportView(QWidget* parent = nullptr);
