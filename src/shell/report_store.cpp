@@ -2,7 +2,13 @@
 #include "shell/report_store.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace kolomir {
 
@@ -11,11 +17,28 @@ namespace {
 // Large enough that a report of a gigabyte needs only ~100 of them; the slack of the last one
 // is never touched, so it costs address space, not memory.
 constexpr std::size_t kChunkBytes = std::size_t(8) << 20;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+// Memory for a chunk, on huge pages where the system gives them on request: a gigabyte of
+// report then costs a few hundred page faults instead of a quarter of a million.
+char* AllocateChunk(std::size_t bytes) {
+    void* memory = std::aligned_alloc(kHugePage, bytes);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+#if defined(__linux__)
+    static_cast<void>(::madvise(memory, bytes, MADV_HUGEPAGE));
+#endif
+    return static_cast<char*>(memory);
+}
 
 } // namespace
 
+void ReportStore::Free::operator()(char* bytes) const {
+    std::free(bytes);
+}
+
 struct ReportStore::Chunk {
-    std::unique_ptr<char[]> bytes;
+    std::unique_ptr<char[], Free> bytes;
     std::size_t used = 0;
     std::size_t capacity = 0;
     std::uint64_t begin = 0; // the report offset of bytes[0]
@@ -33,9 +56,10 @@ void ReportStore::Clear() {
 char* ReportStore::Reserve(std::size_t bytes) {
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < bytes) {
         Chunk chunk;
-        chunk.capacity = std::max(kChunkBytes, bytes);
-        // Not value-initialised: pages are only paid for once the report is written to them.
-        chunk.bytes.reset(new char[chunk.capacity]);
+        // A multiple of the huge page, as aligned_alloc wants; not zero-filled, so pages are
+        // only paid for once the report is written to them.
+        chunk.capacity = std::max(kChunkBytes, (bytes + kHugePage - 1) / kHugePage * kHugePage);
+        chunk.bytes.reset(AllocateChunk(chunk.capacity));
         chunk.begin = size_;
         chunks_.push_back(std::move(chunk));
     }

@@ -53,6 +53,9 @@ public:
 
 private:
     struct Chunk;
+    struct Free {
+        void operator()(char* bytes) const;
+    };
     // Lines never straddle two chunks, so every line is one view into one chunk.
     char* Reserve(std::size_t bytes);
     std::size_t ChunkAt(std::uint64_t offset) const;
