@@ -32,6 +32,8 @@ ReportView::ReportView(QWidget* parent)
     viewport()->setAutoFillBackground(true);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
             [this] { viewport()->update(); });
+    // Keys and clicks may come before the first paint.
+    Relayout();
 }
 
 ReportView::~ReportView() = default;
