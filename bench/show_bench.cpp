@@ -1,76 +1,250 @@
-// "Show" in the real window, offscreen: from the click to the report standing in Memo1 and the
-// window painted, for the real history and 10,000 bets of sizes 6..19.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Show" in the real window, offscreen, beside the command on the same files: from the click to
+// the report painted, the window's peak memory, moving about the report and saving it.
+//
+// Usage: kolomir_show_bench [HISTORY]   (default: the real history beside the checkout; when it
+// is missing, a seeded stand-in of as many draws, which the output says)
 
+#include "app/report_view.h"
 #include "app/seams.h"
 #include "app/unit1.h"
 #include "bench_cases.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
-#include <benchmark/benchmark.h>
-
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
 using namespace kolomir;
+using Clock = std::chrono::steady_clock;
 
-// Writes `count` seeded bets of sizes 6..19 as a bet list file.
-void WriteBets(const QString& path, std::int32_t count) {
+constexpr std::int32_t kRealDraws = 1238;
+constexpr std::int32_t kBets = 100001;
+
+double Seconds(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The process's resident memory and its peak since the last reset, in MiB.
+double StatusMiB(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == key) {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+    return 0;
+}
+
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void WriteDraws(const QString& path, std::int32_t draws) {
+    bench::Numbers numbers(20261216);
+    std::ofstream out(QFile::encodeName(path).toStdString());
+    for (std::int32_t d = 1; d <= draws; ++d) {
+        const auto picked = numbers.Pick(6);
+        out << d;
+        for (int i = 0; i < 6; ++i)
+            out << ' ' << picked[std::size_t(i)];
+        out << '\n';
+    }
+}
+
+void WriteBets(const QString& path, std::uint32_t fewest, std::uint32_t most) {
     bench::Numbers numbers(20261215);
     std::ofstream out(QFile::encodeName(path).toStdString());
-    for (std::int32_t b = 0; b < count; ++b) {
-        const std::uint32_t size = 6 + numbers.Below(14);
+    for (std::int32_t b = 0; b < kBets; ++b) {
+        const std::uint32_t size = fewest + numbers.Below(most - fewest + 1);
         const auto picked = numbers.Pick(size);
         for (std::uint32_t i = 0; i < size; ++i)
             out << picked[i] << (i + 1 < size ? ' ' : '\n');
     }
 }
 
-void BM_ShowInTheWindow(benchmark::State& state) {
-    if (!QFile::exists(QStringLiteral(KOLOMIR_REAL_HISTORY))) {
-        state.SkipWithError("the real history is not beside this checkout");
-        return;
+// kolomir-report on the folder's files, its report written to `out`; the best of `runs`.
+double CommandSeconds(const QString& folder, const QString& out, int runs) {
+    double best = 1e9;
+    for (int r = 0; r < runs; ++r) {
+        const std::string outPath = QFile::encodeName(out).toStdString();
+        const std::string binary = KOLOMIR_REPORT_BINARY;
+        best = std::min(
+            best, Seconds([&] {
+                posix_spawn_file_actions_t actions;
+                posix_spawn_file_actions_init(&actions);
+                posix_spawn_file_actions_addchdir_np(&actions,
+                                                     QFile::encodeName(folder).constData());
+                posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+                                                 O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                std::vector<char*> argv = {const_cast<char*>(binary.c_str()),
+                                           const_cast<char*>("bets.txt"), nullptr};
+                pid_t pid = 0;
+                if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+                    waitpid(pid, nullptr, 0);
+                posix_spawn_file_actions_destroy(&actions);
+            }));
     }
+    return best;
+}
+
+bool SameFiles(const QString& a, const QString& b) {
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) ||
+        first.size() != second.size())
+        return false;
+    while (!first.atEnd())
+        if (first.read(1 << 24) != second.read(1 << 24))
+            return false;
+    return true;
+}
+
+double Ms(double seconds) {
+    return seconds * 1000;
+}
+
+void RunCase(const char* name, const QString& history, std::int32_t draws, std::uint32_t fewest,
+             std::uint32_t most) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
-    QFile::copy(QStringLiteral(KOLOMIR_REAL_HISTORY), folder.filePath(QStringLiteral("6x45.txt")));
-    QDir::setCurrent(folder.path());
+    const QString historyPath = folder.filePath(QStringLiteral("6x45.txt"));
+    if (draws == 0)
+        QFile::copy(history, historyPath);
+    else
+        WriteDraws(historyPath, draws);
     const QString bets = folder.filePath(QStringLiteral("bets.txt"));
-    WriteBets(bets, std::int32_t(state.range(0)));
+    WriteBets(bets, fewest, most);
+    const QString commandReport = folder.filePath(QStringLiteral("command.txt"));
+    const double command = CommandSeconds(folder.path(), commandReport, 3);
+    const double reportMiB = double(QFile(commandReport).size()) / (1 << 20);
 
+    QDir::setCurrent(folder.path());
+    const QString saved = folder.filePath(QStringLiteral("saved.txt"));
     Seams seams = DesktopSeams();
     seams.chooseFile = [&](QFileDialog&) { return bets; };
+    seams.chooseSaveFile = [&](QFileDialog&) { return saved; };
     auto model = std::make_unique<Model>();
-    TForm1 form(*model, seams, QString());
-    form.show();
-    form.findChild<QAction*>(QStringLiteral("Menu_Open"))->trigger();
-    auto* show = form.findChild<QPushButton*>(QStringLiteral("Button_Show"));
-    auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto form = std::make_unique<TForm1>(*model, seams, QString());
+    form->show();
+    form->findChild<QAction*>(QStringLiteral("Menu_Open"))->trigger();
+    auto* show = form->findChild<QPushButton*>(QStringLiteral("Button_Show"));
+    auto* memo = form->findChild<ReportView*>(QStringLiteral("Memo1"));
+    QApplication::processEvents();
 
-    for (auto _ : state) {
+    const double before = StatusMiB("VmRSS:");
+    ResetPeak();
+    const double click = Seconds([&] {
         show->click();
-        form.repaint();
-        benchmark::DoNotOptimize(memo->document()->blockCount());
-    }
-    state.counters["report_lines"] = double(memo->document()->blockCount());
+        form->repaint();
+    });
+    const double peak = StatusMiB("VmHWM:");
+    const double kept = StatusMiB("VmRSS:");
+
+    // What the report area adds to the run: laying out the whole report once.
+    WrapMetrics metrics;
+    metrics.width = memo->viewport()->width() - 8;
+    const QFontMetrics font(memo->font());
+    for (int c = 0; c < 128; ++c)
+        metrics.ascii[std::size_t(c)] = font.horizontalAdvance(QChar(c));
+    const double layout = Seconds([&] { ReportLayout(memo->Report(), metrics); });
+
+    auto timed = [&](const std::function<void()>& move) {
+        return Ms(Seconds([&] {
+            move();
+            memo->viewport()->repaint();
+        }));
+    };
+    auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers);
+        QApplication::sendEvent(memo, &press);
+    };
+    const double ctrlHome = timed([&] { key(Qt::Key_Home, Qt::ControlModifier); });
+    const double middle = timed(
+        [&] { memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum() / 2); });
+    const double pageDown = timed([&] { key(Qt::Key_PageDown); });
+    const double wheel = timed([&] {
+        QWheelEvent event(QPointF(50, 50), memo->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo->viewport(), &event);
+    });
+    const double ctrlEnd = timed([&] { key(Qt::Key_End, Qt::ControlModifier); });
+    const double save =
+        Seconds([&] { form->findChild<QAction*>(QStringLiteral("Menu_SaveReport"))->trigger(); });
+    const bool same = SameFiles(saved, commandReport);
+    QFile::remove(saved);
+
+    ResetPeak();
+    const double again = Seconds([&] {
+        show->click();
+        form->repaint();
+    });
+    const double secondPeak = StatusMiB("VmHWM:");
+
+    std::printf("\n%s: report %.1f MiB, %lld rows in the report area\n", name, reportMiB,
+                static_cast<long long>(memo->verticalScrollBar()->maximum()));
+    std::printf("  command, report to a file (best of 3)   %8.3f s\n", command);
+    std::printf("  window, click to painted                %8.3f s  (%.2f x the command)\n", click,
+                click / command);
+    std::printf("  of which laying out the whole report    %8.3f s\n", layout);
+    std::printf("  window, a second click                  %8.3f s\n", again);
+    std::printf("  window memory: %.0f MiB before, peak %.0f MiB (%.0f over the report and what "
+                "was there before), %.0f MiB kept; peak of a second run %.0f MiB\n",
+                before, peak, peak - before - reportMiB, kept, secondPeak);
+    std::printf("  Ctrl+Home %.1f ms, scroll bar to the middle %.1f ms, PgDn %.1f ms, wheel %.1f "
+                "ms, Ctrl+End %.1f ms\n",
+                ctrlHome, middle, pageDown, wheel, ctrlEnd);
+    std::printf("  Save report...                          %8.3f s  (%.2f x the command), %s\n",
+                save, save / command,
+                same ? "the command's bytes" : "DIFFERS from the command's report");
+    std::fflush(stdout);
+    form.reset();
     QDir::setCurrent(previous);
 }
-BENCHMARK(BM_ShowInTheWindow)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    QString history =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KOLOMIR_REAL_HISTORY);
+    std::int32_t realDraws = 0;
+    if (!QFile::exists(history)) {
+        std::printf("The real history is not at %s: a seeded stand-in of %d draws takes its "
+                    "place.\n",
+                    qPrintable(history), kRealDraws);
+        realDraws = kRealDraws;
+    } else {
+        std::printf("History: %s\n", qPrintable(history));
+    }
+    RunCase("real history x 100,001 bets of sizes 6..19", history, realDraws, 6, 19);
+    RunCase("50,000 draws x 100,001 six-number bets", history, 50000, 6, 6);
     return 0;
 }

@@ -43,6 +43,11 @@ Seams DesktopSeams() {
             return QString();
         return dialog.selectedFiles().value(0);
     };
+    seams.chooseSaveFile = seams.chooseFile;
+    seams.ask = [](QWidget* parent, const QString& title, const QString& text) {
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
     // A missing browser is no error for the user: the address simply does not open.
     seams.openUrl = [](const QUrl& url) { static_cast<void>(QDesktopServices::openUrl(url)); };
     return seams;

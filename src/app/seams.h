@@ -23,6 +23,9 @@ using MessageBox = std::function<void(QWidget* parent, const QString& title, con
 /// Shows the prepared file dialog; gives the chosen file, or an empty text on cancel.
 using FileChooser = std::function<QString(QFileDialog& dialog)>;
 
+/// Asks a yes-or-no question over `parent`; gives true for yes.
+using Question = std::function<bool(QWidget* parent, const QString& title, const QString& text)>;
+
 /// Hands an address to the desktop's default handler; the outcome is not reported.
 using UrlOpener = std::function<void(const QUrl& url)>;
 
@@ -30,6 +33,9 @@ struct Seams {
     MessageBox showError;
     MessageBox showWarning;
     FileChooser chooseFile;
+    /// Picks the file a report is saved to.
+    FileChooser chooseSaveFile;
+    Question ask;
     UrlOpener openUrl;
     /// The busy threshold, the run and the reader; a test puts slow or failing ones here.
     ShellSettings shell;

@@ -2,13 +2,13 @@
 
 #include "app/bold_button.h"
 #include "app/clickable_label.h"
+#include "app/report_view.h"
 #include "app/window_font.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -44,14 +44,12 @@ void TForm1::BuildControls() {
     Image_Banner->setGeometry(16, 9, banner.width(), banner.height());
     connect(Image_Banner, &ClickableLabel::clicked, this, &TForm1::Image_BannerClick);
 
-    Memo1 = new QPlainTextEdit(client);
+    // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
+    // read-only, so Tab moves on to "Show".
+    Memo1 = new ReportView(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 88, 329, 337);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Tab moves on to "Show" instead of typing a tab into the report.
-    Memo1->setTabChangesFocus(true);
+    connect(Memo1, &ReportView::copyTooLarge, this, &TForm1::OfferToSave);
 
     Button_Show = new BoldButton(QStringLiteral("Show"), client);
     Button_Show->setObjectName(QStringLiteral("Button_Show"));
@@ -73,6 +71,12 @@ void TForm1::BuildControls() {
     DataOpen->setOption(QFileDialog::DontUseNativeDialog);
     DataOpen->setFileMode(QFileDialog::ExistingFile);
     DataOpen->setAcceptMode(QFileDialog::AcceptOpen);
+
+    DataSave = new QFileDialog(this);
+    DataSave->setObjectName(QStringLiteral("DataSave"));
+    DataSave->setOption(QFileDialog::DontUseNativeDialog);
+    DataSave->setFileMode(QFileDialog::AnyFile);
+    DataSave->setAcceptMode(QFileDialog::AcceptSave);
 }
 
 void TForm1::BuildMenu() {
@@ -89,6 +93,10 @@ void TForm1::BuildMenu() {
     Menu_Open = Menu_File->addAction(QStringLiteral("Open..."));
     Menu_Open->setObjectName(QStringLiteral("Menu_Open"));
     connect(Menu_Open, &QAction::triggered, this, &TForm1::Menu_OpenClick);
+    Menu_SaveReport = Menu_File->addAction(QStringLiteral("Save report..."));
+    Menu_SaveReport->setObjectName(QStringLiteral("Menu_SaveReport"));
+    Menu_SaveReport->setEnabled(false); // until a run has made a report
+    connect(Menu_SaveReport, &QAction::triggered, this, &TForm1::Menu_SaveReportClick);
     Menu_Exit = Menu_File->addAction(QStringLiteral("Exit"));
     Menu_Exit->setObjectName(QStringLiteral("Menu_Exit"));
     connect(Menu_Exit, &QAction::triggered, this, &TForm1::Menu_ExitClick);

@@ -12,8 +12,11 @@
 //                   (files/read_bets.cpp) off the window's thread -> Show_Instrument
 //   Show            WindowShell::Show (shell/window_jobs.cpp) -> RunCheck (report/run_check.cpp:
 //                   the totals, big wins and Kols in report/report_frame.cpp, the bands in
-//                   report/count_bands.cpp) into a fresh TextSink off the window's thread
-//                   -> PresentReport -> Memo1
+//                   report/count_bands.cpp) into a fresh ReportStore (shell/report_store.cpp)
+//                   off the window's thread -> PresentReport -> Memo1, a ReportView
+//                   (report_view.cpp) that lays out only what is in view (shell/wrap.cpp,
+//                   shell/report_layout.cpp)
+//   Save report...  the save chooser -> SaveReport (shell/save_report.cpp) of Memo1's store
 //   a long job      busy_run.cpp: the busy dialog and its Stop, until the job ends
 //   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (unit2.cpp), modal
 //
@@ -23,6 +26,7 @@
 
 #include "app/seams.h"
 #include "model/model.h"
+#include "shell/report_store.h"
 #include "shell/window_front.h"
 #include "shell/window_shell.h"
 
@@ -37,12 +41,12 @@ class QCheckBox;
 class QFileDialog;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace kolomir {
 
 class ClickableLabel;
+class ReportView;
 class TAboutForm;
 
 class TForm1 : public QMainWindow, private WindowFront {
@@ -71,6 +75,8 @@ public:
 public slots:
     /// File > Open: picks a bet list and reads it.
     void Menu_OpenClick();
+    /// File > Save report: writes the report shown to a file the user picks.
+    void Menu_SaveReportClick();
     /// File > Exit: closes the window, which ends the program.
     void Menu_ExitClick();
     /// About...: shows the About dialog modally.
@@ -90,6 +96,7 @@ private:
     void BuildControls();
     void BuildMenu();
     void FormCreate();
+    void OfferToSave(quint64 bytes);
 
     // What the shell asks of this window.
     void ShowError(const std::string& title, const std::string& text) override;
@@ -100,7 +107,7 @@ private:
     bool ShablonChecked() override;
     std::string DecimalSeparator() override;
     std::optional<std::string> PickBetList(const std::string& title) override;
-    void PresentReport(TextSink& report) override;
+    void PresentReport(std::shared_ptr<const ReportStore> report) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override;
     void HandlePendingInput() override;
@@ -112,16 +119,18 @@ private:
     bool shownBefore_ = false;
     std::unique_ptr<WindowShell> shell_;
 
-    QPlainTextEdit* Memo1 = nullptr;
+    ReportView* Memo1 = nullptr;
     QPushButton* Button_Show = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Menu_File = nullptr;
     QAction* Menu_Open = nullptr;
+    QAction* Menu_SaveReport = nullptr;
     QAction* Menu_Exit = nullptr;
     QAction* Menu_About = nullptr;
     ClickableLabel* Image_Banner = nullptr;
     QCheckBox* Check_Shablon = nullptr;
     QFileDialog* DataOpen = nullptr;
+    QFileDialog* DataSave = nullptr;
     QAction* Menu_Forum = nullptr;
 };
 

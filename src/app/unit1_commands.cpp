@@ -3,9 +3,11 @@
 
 #include "app/busy_run.h"
 #include "app/read_version.h"
+#include "app/report_view.h"
 #include "app/unit2.h"
 #include "app/urls.h"
-#include "report/text_sink.h"
+#include "shell/report_store.h"
+#include "shell/save_report.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 
@@ -36,6 +37,39 @@ void TForm1::FormCreate() {
 void TForm1::ShowHide_Instrument(bool value) {
     Button_Show->setEnabled(value);
     Check_Shablon->setEnabled(value);
+}
+
+void TForm1::Menu_SaveReportClick() {
+    // Nothing may change the report area's store while a run is under way.
+    if (shell_->Busy())
+        return;
+    shell_->Guard([this] {
+        DataSave->setWindowTitle(QStringLiteral("Save report"));
+        DataSave->setNameFilter(QStringLiteral("Text (*.txt);;All files (*)"));
+        DataSave->setDefaultSuffix(QStringLiteral("txt"));
+        const QString path = seams_.chooseSaveFile(*DataSave);
+        if (path.isEmpty())
+            return;
+        DataSave->selectFile(path);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            SaveReport(*Memo1->Report(), QFile::encodeName(path).toStdString());
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+    });
+}
+
+void TForm1::OfferToSave(quint64 bytes) {
+    const QString text =
+        QStringLiteral("The selection holds %1 bytes, more than the clipboard can take (%2), so "
+                       "nothing was copied.\n\nSave the whole report to a file instead?")
+            .arg(QLocale().toString(bytes),
+                 QLocale().toString(quint64(ReportView::kClipboardLimit)));
+    if (seams_.ask(this, ApplicationTitle(), text))
+        Menu_SaveReportClick();
 }
 
 void TForm1::Menu_OpenClick() {
@@ -120,16 +154,9 @@ std::optional<std::string> TForm1::PickBetList(const std::string& title) {
     return QFile::encodeName(path).toStdString();
 }
 
-void TForm1::PresentReport(TextSink& report) {
-    // Every line ends in '\n'; the text control adds the line breaks between lines itself.
-    std::string text = report.Take();
-    if (!text.empty())
-        text.pop_back();
-    Memo1->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    // Line by line, the report area would have followed each new line to the end; the
-    // totals and the histogram stand there, so that is what the player sees first.
-    Memo1->moveCursor(QTextCursor::End);
-    Memo1->ensureCursorVisible();
+void TForm1::PresentReport(std::shared_ptr<const ReportStore> report) {
+    Menu_SaveReport->setEnabled(report != nullptr);
+    Memo1->SetReport(std::move(report));
 }
 
 void TForm1::WaitBusy(JobSignal& signal, const std::string& label,

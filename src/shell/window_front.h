@@ -2,13 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace kolomir {
 
 class JobSignal;
-class TextSink;
+class ReportStore;
 
 /// What a window toolkit does for WindowShell: its widgets, its dialogs and its event loop.
 /// Texts are UTF-8; paths are as the file readers take them.
@@ -34,8 +35,9 @@ public:
     /// Shows the open dialog titled `title` with the one filter "Все (*.*)", offering the file
     /// picked last; gives the picked file, or nothing when the player cancels.
     virtual std::optional<std::string> PickBetList(const std::string& title) = 0;
-    /// Puts a report into the report area in place of what it held, its end in view.
-    virtual void PresentReport(TextSink& report) = 0;
+    /// Puts a report into the report area in place of what it held, its end in view; nothing
+    /// empties the area.
+    virtual void PresentReport(std::shared_ptr<const ReportStore> report) = 0;
     /// Keeps the window painting, with the busy dialog saying `label` up, until `signal` is
     /// released; its "Stop", Escape and close button call `stop`.
     virtual void WaitBusy(JobSignal& signal, const std::string& label,

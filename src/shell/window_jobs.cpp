@@ -3,9 +3,9 @@
 // the busy dialog and its Stop, and what a job changes reaches the model and the report area
 // only on the window's thread, once the job is over: a stopped job changes nothing.
 #include "files/read_bets.h"
-#include "report/text_sink.h"
 #include "shell/error_box_text.h"
 #include "shell/job_signal.h"
+#include "shell/report_store.h"
 #include "shell/window_shell.h"
 
 #include <atomic>
@@ -27,6 +27,9 @@ struct WindowShell::Job {
 };
 
 namespace {
+
+// The largest report that stays in the report area while a run makes the next one.
+constexpr std::uint64_t kKeptDuringRun = std::uint64_t(64) << 20;
 
 /// Thrown by StoppableSink at a Stop; it ends the run like any error, and only the shell
 /// sees it.
@@ -80,7 +83,7 @@ struct WindowShell::OpenJob final : Job {
 
 struct WindowShell::RunJob final : Job {
     void Work() override {
-        StoppableSink sink(report, stopped);
+        StoppableSink sink(*report, stopped);
         try {
             runCheck(*model, shablon, sink, separator);
         } catch (...) {
@@ -94,8 +97,8 @@ struct WindowShell::RunJob final : Job {
     Model* model = nullptr;
     bool shablon = false;
     std::string separator;
-    // A fresh sink each run: a stopped run's lines never mix with the report on show.
-    TextSink report;
+    // A fresh store each run: a stopped run's lines never mix with the report on show.
+    std::shared_ptr<ReportStore> report = std::make_shared<ReportStore>();
     bool begun = false;
 };
 
@@ -177,12 +180,20 @@ void WindowShell::Show() {
         job->model = &model_;
         job->shablon = front_.ShablonChecked();
         job->separator = front_.DecimalSeparator();
+        // Two reports of a gigabyte would double what the window holds: a large one goes
+        // before the run makes the next, a small one stays in view until the new one is whole.
+        if (shown_ && shown_->Size() > kKeptDuringRun) {
+            shown_.reset();
+            front_.PresentReport(nullptr);
+        }
         if (!RunOffThread(job, "Checking the bets against every draw...", false))
             return;
         // The lines printed before an error stay in the report area, as they would have if
         // each had gone straight into it.
-        if (job->begun)
-            front_.PresentReport(job->report);
+        if (job->begun) {
+            shown_ = job->report;
+            front_.PresentReport(shown_);
+        }
         if (job->error)
             std::rethrow_exception(job->error);
     });

@@ -21,6 +21,8 @@
 
 namespace kolomir {
 
+class ReportStore;
+
 /// The four parts of the program file's version.
 struct FileVersion {
     std::uint16_t Major = 0;
@@ -95,6 +97,8 @@ private:
     bool busy_ = false;
     bool closeWhenDone_ = false;
     std::function<void()> stopJob_;
+    // The report in the report area, which a run may have to let go of first.
+    std::shared_ptr<const ReportStore> shown_;
 };
 
 } // namespace kolomir

@@ -1,3 +1,4 @@
+#include "app/report_view.h"
 #include "app/seams.h"
 #include "window_fixture.h"
 
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 using namespace kolomir;
@@ -166,12 +166,11 @@ private slots:
         Started window;
         OpenList(window.program, window.recorder,
                  window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        auto* memo = Find<QPlainTextEdit>(window.program, "Memo1");
-        memo->setPlainText(QStringLiteral("typed by the player"));
+        auto* memo = Find<ReportView>(window.program, "Memo1");
         Find<QCheckBox>(window.program, "Check_Shablon")->setChecked(shablon);
         Find<QPushButton>(window.program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);
-        QVERIFY(memo->textCursor().atEnd());
+        QVERIFY(memo->CaretAtEnd());
         // A second run replaces the report rather than adding to it.
         Find<QPushButton>(window.program, "Button_Show")->click();
         QCOMPARE(Lines(memo->toPlainText()), expected);
@@ -217,8 +216,7 @@ private slots:
         auto* show = Find<QPushButton>(window.program, "Button_Show");
         show->setFocus();
         QTest::keyClick(show, Qt::Key(key));
-        QCOMPARE(Lines(Find<QPlainTextEdit>(window.program, "Memo1")->toPlainText()),
-                 kExampleReport);
+        QCOMPARE(Lines(Find<ReportView>(window.program, "Memo1")->toPlainText()), kExampleReport);
     }
 
     void aNameTypedWithEnterLeavesNoCompletionList() {

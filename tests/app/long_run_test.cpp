@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/report_view.h"
 #include "files/read_bets.h"
 #include "report/run_check.h"
+#include "shell/report_store.h"
 #include "window_fixture.h"
 
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -52,8 +53,8 @@ void EndlessRun(Model&, bool, ReportSink& sink, std::string_view) {
     }
 }
 
-QPlainTextEdit* Memo(const Started& window) {
-    return Find<QPlainTextEdit>(window.program, "Memo1");
+ReportView* Memo(const Started& window) {
+    return Find<ReportView>(window.program, "Memo1");
 }
 
 } // namespace
@@ -122,7 +123,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
         OpenList(window.program, window.recorder,
                  window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
-        Memo(window)->setPlainText(QStringLiteral("the report before"));
+        auto before = std::make_shared<ReportStore>();
+        before->Print("the report before");
+        Memo(window)->SetReport(before);
         int clicksDuringRun = 0;
         QObject scope;
         QTimer::singleShot(100, &scope, [&] {

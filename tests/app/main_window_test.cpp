@@ -2,12 +2,12 @@
 #include "elf_fixture.h"
 #include "window_fixture.h"
 
+#include "app/report_view.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -125,12 +125,10 @@ private slots:
         auto* shablon = Find<QCheckBox>(window.program, "Check_Shablon");
         QCOMPARE(shablon->text(), QStringLiteral("Шаблон"));
         QVERIFY(!shablon->isChecked());
-        auto* memo = Find<QPlainTextEdit>(window.program, "Memo1");
+        auto* memo = Find<ReportView>(window.program, "Memo1");
         QVERIFY(memo->toPlainText().isEmpty());
-        QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(Find<QWidget>(window.program, "Image_Banner")->cursor().shape(),
                  Qt::PointingHandCursor);
     }
@@ -146,7 +144,8 @@ private slots:
         QStringList fileItems;
         for (QAction* action : Find<QMenu>(window.program, "Menu_File")->actions())
             fileItems << action->objectName() + QLatin1Char('=') + action->text();
-        QCOMPARE(fileItems, (QStringList{"Menu_Open=Open...", "Menu_Exit=Exit"}));
+        QCOMPARE(fileItems, (QStringList{"Menu_Open=Open...", "Menu_SaveReport=Save report...",
+                                         "Menu_Exit=Exit"}));
         const QList<QAction*> all =
             bar->actions() + Find<QMenu>(window.program, "Menu_File")->actions();
         for (QAction* action : all) {

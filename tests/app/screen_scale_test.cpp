@@ -4,7 +4,6 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 

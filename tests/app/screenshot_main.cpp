@@ -5,9 +5,9 @@
 #include "app/program.h"
 #include "app/window_font.h"
 
+#include "app/report_view.h"
 #include <QApplication>
 #include <QIcon>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
     Form1.show();
     Form1.Menu_OpenClick();
     Form1.findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();
-    const QString report = Form1.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    const QString report =
+        Form1.findChild<kolomir::ReportView*>(QStringLiteral("Memo1"))->toPlainText();
     if (boxShown || !report.contains(QStringLiteral("Kols[]"))) {
         std::fprintf(stderr, "the run did not produce a report\n");
         return 1;

@@ -1,11 +1,11 @@
 #include "window_fixture.h"
 
+#include "app/report_view.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,6 +25,14 @@ Seams Recorder::MakeSeams() {
         if (inspect)
             inspect(dialog);
         return choices.isEmpty() ? QString() : choices.takeFirst();
+    };
+    seams.chooseSaveFile = [this](QFileDialog& dialog) {
+        dialogTitles << dialog.windowTitle();
+        return choices.isEmpty() ? QString() : choices.takeFirst();
+    };
+    seams.ask = [this](QWidget*, const QString& title, const QString& text) {
+        questions.push_back({title, text, true});
+        return answerYes;
     };
     seams.openUrl = [this](const QUrl& url) { opened.push_back(url); };
     seams.shell = shell;
@@ -79,7 +87,7 @@ void OpenList(const Program& program, Recorder& recorder, const QString& path) {
 
 QString ShowReport(const Program& program) {
     Find<QPushButton>(program, "Button_Show")->click();
-    return Find<QPlainTextEdit>(program, "Memo1")->toPlainText();
+    return Find<ReportView>(program, "Memo1")->toPlainText();
 }
 
 QProgressDialog* VisibleBusyDialog() {

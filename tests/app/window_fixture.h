@@ -31,7 +31,9 @@ struct Recorder {
     std::vector<ShownBox> errors;
     std::vector<ShownBox> warnings;
     std::vector<QUrl> opened;
-    QStringList choices; ///< the next answers of the file dialog; an empty text cancels
+    std::vector<ShownBox> questions; ///< the yes-or-no questions asked
+    bool answerYes = false;          ///< the answer to each of them
+    QStringList choices;             ///< the next answers of the file dialog; an empty text cancels
     QStringList dialogTitles;
     QStringList offeredFiles;                  ///< the file each showing of the dialog started with
     std::function<void(QFileDialog&)> inspect; ///< looks at the dialog before it answers

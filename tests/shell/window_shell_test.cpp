@@ -6,6 +6,7 @@
 #include "report/run_check.h"
 #include "report/text_sink.h"
 #include "shell/job_signal.h"
+#include "shell/report_store.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,10 @@ struct RecordingFront final : WindowFront {
         picks.erase(picks.begin());
         return pick;
     }
-    void PresentReport(TextSink& report) override {
-        shown = report.Take();
+    void PresentReport(std::shared_ptr<const ReportStore> report) override {
+        shown.clear();
+        if (report)
+            report->ForEachPiece([&](std::string_view piece) { shown += piece; });
         events.push_back("report");
     }
     void WaitBusy(JobSignal& signal, const std::string& label,

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A file that replaces another all at once. The one platform-specific piece of saving: a Windows
+// implementation sits beside replace_file_posix.cpp and the rest stays as it is.
+
+#include <string>
+#include <string_view>
+
+namespace kolomir {
+
+/// Writes into a temporary file beside `path`; Commit puts it in place of `path` in one step.
+/// Until then, and whenever anything fails, whatever `path` held stays as it was. Every
+/// failure throws std::runtime_error with a message that names `path`.
+class ReplacingFile {
+public:
+    /// Creates the temporary file in `path`'s folder.
+    explicit ReplacingFile(std::string path);
+    /// Removes the temporary file unless it was committed.
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    /// Appends `bytes` to the temporary file.
+    void Write(std::string_view bytes);
+    /// Makes the written bytes durable and puts them at `path`.
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(int error) const;
+
+    std::string path_;
+    std::string temporary_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+} // namespace kolomir

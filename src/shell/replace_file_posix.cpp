@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/replace_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace kolomir {
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
+    const std::size_t slash = path_.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    if (name.empty())
+        Fail(EISDIR);
+    temporary_ = FolderOf(path_) + "/." + name + ".XXXXXX";
+    fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        const int error = errno;
+        temporary_.clear();
+        Fail(error);
+    }
+    // mkostemp makes the file private; the saved report gets the mode the old file had, or
+    // that of any new file.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(path_.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    static_cast<void>(::fchmod(fd_, mode));
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_ && !temporary_.empty())
+        ::unlink(temporary_.c_str());
+}
+
+void ReplacingFile::Fail(int error) const {
+    throw std::runtime_error("The report was not saved: " + std::string(std::strerror(error)) +
+                             "\n" + path_);
+}
+
+void ReplacingFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(errno);
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+}
+
+void ReplacingFile::Commit() {
+    if (::fsync(fd_) != 0)
+        Fail(errno);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0)
+        Fail(errno);
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0)
+        Fail(errno);
+    committed_ = true;
+    // The new name must survive a crash too; a folder that cannot be synced changes nothing
+    // about the file being there now.
+    const int folder = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        static_cast<void>(::fsync(folder));
+        ::close(folder);
+    }
+}
+
+} // namespace kolomir

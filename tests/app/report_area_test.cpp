@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report area as the player uses it: what it shows, what a copy holds and what Save
+// writes, each against the command's own output for the same files.
+
+#include "app/report_view.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace kolomir::test {
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The sample's files in the work folder, and what the command prints for them.
+QByteArray WriteSample(const WorkFolder& folder) {
+    const QString sample = QStringLiteral(KOLOMIR_SAMPLE_DATA);
+    folder.Write(QStringLiteral("6x45.txt"), ReadFile(sample + QStringLiteral("/6x45.txt")));
+    folder.Write(QStringLiteral("bets.txt"), ReadFile(sample + QStringLiteral("/bets.txt")));
+    QProcess command;
+    command.start(QStringLiteral(KOLOMIR_REPORT_BINARY), {QStringLiteral("bets.txt")});
+    command.waitForFinished(60000);
+    return command.readAllStandardOutput();
+}
+
+void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(widget, key, modifiers);
+}
+
+} // namespace
+
+class ReportAreaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsCopiesAndSavesTheCommandsBytes() {
+        QLocale::setDefault(QLocale::c());
+        WorkFolder folder;
+        const QByteArray expected = WriteSample(folder);
+        Recorder recorder;
+        Program program(recorder);
+        program.form->show();
+        OpenList(program, recorder, QDir::current().filePath(QStringLiteral("bets.txt")));
+        QVERIFY(expected.contains("Kols[]"));
+        QVERIFY(!Find<QAction>(program, "Menu_SaveReport")->isEnabled());
+        Find<QPushButton>(program, "Button_Show")->click();
+        auto* memo = Find<ReportView>(program, "Memo1");
+        QCOMPARE(memo->toPlainText().toUtf8() + '\n', expected);
+
+        // The rows in view, from the top: the report's first bytes, its lines wrapped.
+        Press(memo, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        const QString shown = memo->VisibleRows().join(QString());
+        QVERIFY(shown.size() > 100);
+        QCOMPARE(shown, QString::fromUtf8(expected).remove(QLatin1Char('\n')).left(shown.size()));
+
+        // A selection dragged from the first row, and one made by keys, copied.
+        const QPoint start(memo->viewport()->rect().topLeft() + QPoint(1, 5));
+        QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(memo->viewport(), memo->viewport()->rect().bottomRight());
+        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {},
+                            memo->viewport()->rect().bottomRight());
+        Press(memo, Qt::Key_C, Qt::ControlModifier);
+        const QByteArray dragged = QApplication::clipboard()->text().toUtf8();
+        QVERIFY(dragged.size() > 100);
+        QCOMPARE(dragged, expected.left(dragged.size()));
+        Press(memo, Qt::Key_Home, Qt::ControlModifier);
+        Press(memo, Qt::Key_PageDown);
+        Press(memo, Qt::Key_PageDown);
+        QCOMPARE(memo->verticalScrollBar()->value(), 2 * memo->verticalScrollBar()->pageStep());
+        Press(memo, Qt::Key_PageUp);
+        QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->pageStep());
+        Press(memo, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(memo->CaretAtEnd());
+        QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+        Press(memo, Qt::Key_Up, Qt::ShiftModifier);
+        Press(memo, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+        Press(memo, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+        Press(memo, Qt::Key_A, Qt::ControlModifier);
+        Press(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text().toUtf8() + '\n', expected);
+
+        // Save report..., over an older file and into a folder that does not exist.
+        QVERIFY(Find<QAction>(program, "Menu_SaveReport")->isEnabled());
+        const QString saved = folder.Write(QStringLiteral("report.txt"), "older");
+        recorder.choices << saved;
+        Find<QAction>(program, "Menu_SaveReport")->trigger();
+        QCOMPARE(ReadFile(saved), expected);
+        recorder.choices << folder.Write(QStringLiteral("x"), "") +
+                                QStringLiteral("/no/report.txt");
+        Find<QAction>(program, "Menu_SaveReport")->trigger();
+        QCOMPARE(recorder.errors.size(), std::size_t(1));
+        QVERIFY(recorder.errors[0].text.contains(QStringLiteral("/no/report.txt")));
+        recorder.choices << QString();
+        Find<QAction>(program, "Menu_SaveReport")->trigger();
+        QCOMPARE(ReadFile(saved), expected);
+    }
+
+    void aCopyTooLargeForTheClipboardOffersToSave() {
+        WorkFolder folder;
+        Recorder recorder;
+        Program program(recorder);
+        auto report = std::make_shared<ReportStore>();
+        const std::string line(999, '7');
+        while (report->Size() <= ReportView::kClipboardLimit)
+            report->Print(line);
+        auto* memo = Find<ReportView>(program, "Memo1");
+        memo->SetReport(report);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Press(memo, Qt::Key_A, Qt::ControlModifier);
+        recorder.choices << folder.Write(QStringLiteral("big.txt"), "");
+        recorder.answerYes = true;
+        Press(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(recorder.questions.size(), std::size_t(1));
+        QVERIFY(recorder.questions[0].text.contains(QStringLiteral("clipboard")));
+        QCOMPARE(quint64(QFile(QDir::current().filePath(QStringLiteral("big.txt"))).size()),
+                 quint64(report->Size()));
+        // A selection the clipboard holds is copied as it is.
+        Press(memo, Qt::Key_End, Qt::ControlModifier);
+        Press(memo, Qt::Key_Up, Qt::ShiftModifier);
+        Press(memo, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!QApplication::clipboard()->text().isEmpty());
+        QCOMPARE(recorder.questions.size(), std::size_t(1));
+    }
+};
+
+} // namespace kolomir::test
+
+QTEST_MAIN(kolomir::test::ReportAreaTest)
+#include "report_area_test.moc"
