@@ -111,6 +111,65 @@ private:
     std::exception_ptr failure_;
 };
 
+// Both threads render and place; a block's offset is known once every block before it has been
+// rendered, so a thread waits at most for the other's block in hand, never for its write.
+class Placer {
+public:
+    Placer(std::size_t blockCount, const RenderBlock& render, const PlaceBlock& place)
+        : sizes_(blockCount, kPending), render_(render), place_(place) {}
+
+    void Work(int worker, std::size_t blockBytes) {
+        try {
+            const std::unique_ptr<char[]> buffer = NewBuffer(blockBytes);
+            for (;;) {
+                std::unique_lock lock(mutex_);
+                if (stop_ || next_ == sizes_.size())
+                    return;
+                const std::size_t block = next_++;
+                lock.unlock();
+                const std::size_t size = render_(block, worker, buffer.get());
+                lock.lock();
+                sizes_[block] = size;
+                for (; known_ < sizes_.size() && sizes_[known_] != kPending; ++known_) {
+                    offsets_.push_back(end_);
+                    end_ += sizes_[known_];
+                }
+                changed_.notify_all();
+                changed_.wait(lock, [&] { return stop_ || known_ > block; });
+                if (stop_)
+                    return;
+                const std::uint64_t offset = offsets_[block];
+                lock.unlock();
+                place_(offset, {buffer.get(), size});
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!failure_)
+                failure_ = std::current_exception();
+            stop_ = true;
+            changed_.notify_all();
+        }
+    }
+
+    std::uint64_t Bytes() const { return end_; }
+    std::exception_ptr Failure() const { return failure_; }
+
+private:
+    static constexpr std::size_t kPending = ~std::size_t(0);
+
+    std::vector<std::size_t> sizes_;
+    const RenderBlock& render_;
+    const PlaceBlock& place_;
+    std::vector<std::uint64_t> offsets_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t next_ = 0;
+    std::size_t known_ = 0;
+    std::uint64_t end_ = 0;
+    bool stop_ = false;
+    std::exception_ptr failure_;
+};
+
 } // namespace
 
 void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
@@ -134,6 +193,27 @@ void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
     helper.join();
     if (relay.Failure())
         std::rethrow_exception(relay.Failure());
+}
+
+std::uint64_t RenderPlaced(std::size_t blockCount, int threads, std::size_t blockBytes,
+                           const RenderBlock& render, const PlaceBlock& place) {
+    if (threads < 2 || blockCount < 2) {
+        const std::unique_ptr<char[]> buffer = NewBuffer(blockBytes);
+        std::uint64_t offset = 0;
+        for (std::size_t block = 0; block < blockCount; ++block) {
+            const std::size_t size = render(block, 0, buffer.get());
+            place(offset, {buffer.get(), size});
+            offset += size;
+        }
+        return offset;
+    }
+    Placer placer(blockCount, render, place);
+    std::thread helper(&Placer::Work, &placer, 1, blockBytes);
+    placer.Work(0, blockBytes);
+    helper.join();
+    if (placer.Failure())
+        std::rethrow_exception(placer.Failure());
+    return placer.Bytes();
 }
 
 } // namespace kolomir::detail
