@@ -31,7 +31,8 @@ int OpenErrorKind(const std::string& path, int error) {
 
 } // namespace
 
-LineReader::LineReader(const std::string& path) : buffer_(kBufferSize) {
+// Not zero-filled: a short file's read touches only the pages it fills.
+LineReader::LineReader(const std::string& path) : buffer_(new char[kBufferSize]) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         ThrowIoError(OpenErrorKind(path, errno));
@@ -63,7 +64,7 @@ void LineReader::Close() {
 
 bool LineReader::Fill() {
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t got = ::read(fd_, buffer_.get(), kBufferSize);
         if (got > 0) {
             pos_ = 0;
             end_ = std::size_t(got);
@@ -97,7 +98,7 @@ bool LineReader::NextLine(std::string_view& line) {
     for (;;) {
         if (pos_ == end_ && !Fill())
             break;
-        const char* begin = buffer_.data() + pos_;
+        const char* begin = buffer_.get() + pos_;
         const std::size_t available = end_ - pos_;
         const char* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
         const char* stop = lf ? lf : begin + available;
@@ -118,7 +119,7 @@ bool LineReader::NextLine(std::string_view& line) {
         } else if (!cut) {
             Append(begin, stop);
         }
-        pos_ = std::size_t(stop - buffer_.data());
+        pos_ = std::size_t(stop - buffer_.get());
         if (lf) {
             ++pos_;
             break;
