@@ -111,43 +111,48 @@ private:
     std::exception_ptr failure_;
 };
 
-// Both threads render and place; a block's offset is known once every block before it has been
-// rendered, so a thread waits at most for the other's block in hand, never for its write.
+// Both threads render and place, each doing whatever is ready: a block whose offset is known (every
+// block before it rendered) goes out first, by whichever thread is free, so neither thread ever
+// waits for the other's write, and waits for its render only when every buffer is full.
 class Placer {
 public:
-    Placer(std::size_t blockCount, const RenderBlock& render, const PlaceBlock& place)
-        : sizes_(blockCount, kPending), render_(render), place_(place) {}
+    Placer(std::size_t blockCount, std::size_t blockBytes, const RenderBlock& render,
+           const PlaceBlock& place)
+        : offsets_(blockCount), render_(render), place_(place) {
+        for (Slot& slot : slots_)
+            slot.buffer = NewBuffer(blockBytes);
+    }
 
-    void Work(int worker, std::size_t blockBytes) {
-        try {
-            const std::unique_ptr<char[]> buffer = NewBuffer(blockBytes);
-            for (;;) {
-                std::unique_lock lock(mutex_);
-                if (stop_ || next_ == sizes_.size())
+    void Work(int worker) {
+        std::unique_lock lock(mutex_);
+        while (!stop_ && placed_ < offsets_.size()) {
+            if (Slot* slot = Find([&](const Slot& s) { return s.rendered && s.block < known_; })) {
+                slot->rendered = false; // taken: no other thread places it too
+                const std::uint64_t offset = offsets_[slot->block];
+                if (!Unlocked(lock, [&] { place_(offset, {slot->buffer.get(), slot->size}); }))
                     return;
+                slot->taken = false;
+                ++placed_;
+                changed_.notify_all();
+            } else if (Slot* free = next_ < offsets_.size() ? Find(&Slot::Free) : nullptr) {
                 const std::size_t block = next_++;
-                lock.unlock();
-                const std::size_t size = render_(block, worker, buffer.get());
-                lock.lock();
-                sizes_[block] = size;
-                for (; known_ < sizes_.size() && sizes_[known_] != kPending; ++known_) {
-                    offsets_.push_back(end_);
-                    end_ += sizes_[known_];
+                free->block = block;
+                free->taken = true;
+                if (!Unlocked(lock,
+                              [&] { free->size = render_(block, worker, free->buffer.get()); }))
+                    return;
+                free->rendered = true;
+                if (block == known_) {
+                    // Later blocks rendered first wait in their slots for this one's size.
+                    for (const Slot* next = free; next; next = RenderedBlock(known_)) {
+                        offsets_[known_++] = end_;
+                        end_ += next->size;
+                    }
                 }
                 changed_.notify_all();
-                changed_.wait(lock, [&] { return stop_ || known_ > block; });
-                if (stop_)
-                    return;
-                const std::uint64_t offset = offsets_[block];
-                lock.unlock();
-                place_(offset, {buffer.get(), size});
+            } else {
+                changed_.wait(lock);
             }
-        } catch (...) {
-            const std::lock_guard lock(mutex_);
-            if (!failure_)
-                failure_ = std::current_exception();
-            stop_ = true;
-            changed_.notify_all();
         }
     }
 
@@ -155,17 +160,54 @@ public:
     std::exception_ptr Failure() const { return failure_; }
 
 private:
-    static constexpr std::size_t kPending = ~std::size_t(0);
+    struct Slot {
+        std::unique_ptr<char[]> buffer;
+        std::size_t block = 0;
+        std::size_t size = 0;
+        bool taken = false;    // rendering, rendered or being placed
+        bool rendered = false; // and not yet taken to be placed
+        bool Free() const { return !taken; }
+    };
 
-    std::vector<std::size_t> sizes_;
+    template <class Test> Slot* Find(Test test) {
+        for (Slot& slot : slots_) {
+            if (std::invoke(test, slot))
+                return &slot;
+        }
+        return nullptr;
+    }
+
+    const Slot* RenderedBlock(std::size_t block) {
+        return Find([&](const Slot& s) { return s.rendered && s.block == block; });
+    }
+
+    // Runs `step` with the lock released; on an exception, stops the run and returns false.
+    template <class Step> bool Unlocked(std::unique_lock<std::mutex>& lock, Step step) {
+        lock.unlock();
+        try {
+            step();
+        } catch (...) {
+            lock.lock();
+            if (!failure_)
+                failure_ = std::current_exception();
+            stop_ = true;
+            changed_.notify_all();
+            return false;
+        }
+        lock.lock();
+        return true;
+    }
+
+    std::vector<std::uint64_t> offsets_;
     const RenderBlock& render_;
     const PlaceBlock& place_;
-    std::vector<std::uint64_t> offsets_;
+    Slot slots_[kSlots];
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::size_t next_ = 0;
-    std::size_t known_ = 0;
-    std::uint64_t end_ = 0;
+    std::size_t next_ = 0;   // the next block to render
+    std::size_t known_ = 0;  // blocks whose offsets are known
+    std::size_t placed_ = 0; // blocks placed
+    std::uint64_t end_ = 0;  // the offset past block known_ − 1
     bool stop_ = false;
     std::exception_ptr failure_;
 };
@@ -207,9 +249,9 @@ std::uint64_t RenderPlaced(std::size_t blockCount, int threads, std::size_t bloc
         }
         return offset;
     }
-    Placer placer(blockCount, render, place);
-    std::thread helper(&Placer::Work, &placer, 1, blockBytes);
-    placer.Work(0, blockBytes);
+    Placer placer(blockCount, blockBytes, render, place);
+    std::thread helper(&Placer::Work, &placer, 1);
+    placer.Work(0);
     helper.join();
     if (placer.Failure())
         std::rethrow_exception(placer.Failure());
