@@ -112,8 +112,9 @@ private:
 };
 
 // Both threads render and place, each doing whatever is ready: a block whose offset is known (every
-// block before it rendered) goes out first, by whichever thread is free, so neither thread ever
-// waits for the other's write, and waits for its render only when every buffer is full.
+// block before it rendered) goes out first, by whichever thread is free and while no other write
+// is under way, so neither thread waits for the other's write, and waits for its render only
+// when every buffer is full.
 class Placer {
 public:
     Placer(std::size_t blockCount, std::size_t blockBytes, const RenderBlock& render,
@@ -126,12 +127,17 @@ public:
     void Work(int worker) {
         std::unique_lock lock(mutex_);
         while (!stop_ && placed_ < offsets_.size()) {
-            if (Slot* slot = Find([&](const Slot& s) { return s.rendered && s.block < known_; })) {
+            Slot* slot = placing_
+                             ? nullptr
+                             : Find([&](const Slot& s) { return s.rendered && s.block < known_; });
+            if (slot) {
                 slot->rendered = false; // taken: no other thread places it too
+                placing_ = true;
                 const std::uint64_t offset = offsets_[slot->block];
                 if (!Unlocked(lock, [&] { place_(offset, {slot->buffer.get(), slot->size}); }))
                     return;
                 slot->taken = false;
+                placing_ = false;
                 ++placed_;
                 changed_.notify_all();
             } else if (Slot* free = next_ < offsets_.size() ? Find(&Slot::Free) : nullptr) {
@@ -208,6 +214,9 @@ private:
     std::size_t known_ = 0;  // blocks whose offsets are known
     std::size_t placed_ = 0; // blocks placed
     std::uint64_t end_ = 0;  // the offset past block known_ − 1
+    // One write at a time: a file takes writes one after another anyway, and a thread that waits
+    // for the other's write in the kernel could have been counting instead.
+    bool placing_ = false;
     bool stop_ = false;
     std::exception_ptr failure_;
 };

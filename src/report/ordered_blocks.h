@@ -24,10 +24,11 @@ void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
 /// Takes one finished block and where it starts, in bytes from the start of block 0.
 using PlaceBlock = std::function<void(std::uint64_t offset, std::string_view bytes)>;
 
-/// Renders blocks 0..blockCount − 1 like RenderInOrder, but hands each to `place` on the thread
-/// that rendered it, as soon as the blocks before it are rendered (not written): the two threads
-/// may place blocks at the same time, and out of order. Returns the bytes of all blocks. An
-/// exception from either callback ends the run and is rethrown once the helper has stopped.
+/// Renders blocks 0..blockCount − 1 like RenderInOrder, but hands each to `place` on whichever
+/// thread is free, one block at a time, as soon as the blocks before it are rendered (not
+/// written): blocks may be placed out of order, and a thread counts on while the other writes.
+/// Returns the bytes of all blocks. An exception from either callback ends the run and is
+/// rethrown once the helper has stopped.
 std::uint64_t RenderPlaced(std::size_t blockCount, int threads, std::size_t blockBytes,
                            const RenderBlock& render, const PlaceBlock& place);
 

@@ -129,41 +129,51 @@ TEST_P(RenderPlacedTest, PlacesEveryBlockOnceAtItsOffset) {
         std::string placed(expected.size(), '#');
         std::vector<int> writes(expected.size());
         std::mutex mutex;
+        std::atomic<int> inFlight{0};
+        int mostInFlight = 0;
         std::uint64_t bytes = 0;
         WithinAMinute([&] {
             bytes = RenderPlaced(
                 blocks, threads, 64,
                 [](std::size_t block, int, char* buffer) { return Render(block, buffer); },
                 [&](std::uint64_t offset, std::string_view block) {
-                    // Placed outside the lock, slowly: the other thread's blocks may go meanwhile.
+                    // A file takes one write at a time: a second one at once would only wait.
+                    const int now = ++inFlight;
                     std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    --inFlight;
                     ASSERT_LE(offset + block.size(), placed.size());
                     const std::lock_guard lock(mutex);
                     placed.replace(offset, block.size(), block);
                     for (std::size_t at = 0; at < block.size(); ++at)
                         ++writes[offset + at];
+                    mostInFlight = std::max(mostInFlight, now);
                 });
         });
         EXPECT_EQ(bytes, expected.size());
+        EXPECT_LE(mostInFlight, 1) << "two blocks were placed at once";
         EXPECT_EQ(placed, expected) << blocks << " blocks";
         EXPECT_TRUE(std::all_of(writes.begin(), writes.end(), [](int n) { return n == 1; }));
     }
 }
 
-TEST_P(RenderPlacedTest, BothThreadsPlaceWhenThereAreTwo) {
+TEST_P(RenderPlacedTest, BothThreadsCountWhileBlocksAreWritten) {
     std::mutex mutex;
-    std::vector<std::thread::id> placers;
+    std::vector<std::thread::id> renderers;
     RenderPlaced(
         40, GetParam(), 64,
-        [](std::size_t block, int, char* buffer) { return Render(block, buffer); },
+        [&](std::size_t block, int, char* buffer) {
+            {
+                const std::lock_guard lock(mutex);
+                if (std::find(renderers.begin(), renderers.end(), std::this_thread::get_id()) ==
+                    renderers.end())
+                    renderers.push_back(std::this_thread::get_id());
+            }
+            return Render(block, buffer);
+        },
         [&](std::uint64_t, std::string_view) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const std::lock_guard lock(mutex);
-            if (std::find(placers.begin(), placers.end(), std::this_thread::get_id()) ==
-                placers.end())
-                placers.push_back(std::this_thread::get_id());
         });
-    EXPECT_EQ(placers.size(), std::size_t(GetParam()));
+    EXPECT_EQ(renderers.size(), std::size_t(GetParam()));
 }
 
 TEST_P(RenderPlacedTest, StopsAtAFailedRenderOrPlaceAndRethrowsIt) {
