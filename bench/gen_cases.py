@@ -8,6 +8,8 @@ Usage: gen_cases.py FOLDER
   mixed_history.txt     10,000 draws
   mixed_bets.txt        10,000 bets of sizes 6..19
   real_bets.txt         1,000 bets of sizes 6..19, for the real history
+  standin_history.txt   1,238 synthetic draws, standing in for the real history where a clone
+                        has none beside it
 """
 
 import os
@@ -61,6 +63,7 @@ def main():
     write(os.path.join(folder, "mixed_history.txt"), history(Numbers(3), 10000))
     write(os.path.join(folder, "mixed_bets.txt"), bets(Numbers(4), 10000, (6, 19)))
     write(os.path.join(folder, "real_bets.txt"), bets(Numbers(5), 1000, (6, 19)))
+    write(os.path.join(folder, "standin_history.txt"), history(Numbers(6), 1238))
 
 
 if __name__ == "__main__":

@@ -27,9 +27,10 @@ void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::stri
         std::fprintf(stderr, "kolomir-report: warning: %s\n", skipped.Message(path).c_str());
 }
 
-// Numbers in the report follow the user's locale; C and POSIX give ".".
+// Numbers in the report follow the user's locale; C and POSIX give ".". Only the numeric part of
+// it is loaded: each other part costs files read at every start, for nothing the report uses.
 std::string LocaleDecimalSeparator() {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "");
     const char* separator = std::localeconv()->decimal_point;
     return separator && *separator ? separator : ".";
 }

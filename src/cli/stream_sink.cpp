@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace kolomir::cli {
 
@@ -15,10 +16,21 @@ constexpr std::size_t kDirectBlock = std::size_t(32) << 10;
     throw std::system_error(error, std::generic_category(), "cannot write the report");
 }
 
+// pwrite ignores the offset on a descriptor opened for appending (">>"), and a pipe or a terminal
+// has no offsets at all: those take the report in order.
+bool TakesOffsets(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && (flags & O_APPEND) == 0 && ::lseek(fd, 0, SEEK_CUR) >= 0;
+}
+
 } // namespace
 
-StreamSink::StreamSink(int fd, std::size_t bufferSize)
-    : fd_(fd), buffer_(new char[bufferSize]), size_(bufferSize) {}
+StreamSink::StreamSink(int fd, std::size_t bufferSize, const WriteCalls& calls)
+    : fd_(fd), calls_(calls), buffer_(new char[bufferSize]), size_(bufferSize),
+      placeable_(TakesOffsets(fd)) {}
 
 void StreamSink::Print(std::string_view line) {
     if (used_ + line.size() + 1 > size_)
@@ -34,16 +46,46 @@ void StreamSink::Print(std::string_view line) {
 }
 
 void StreamSink::PrintBlock(std::string_view lines) {
+    if (used_ + lines.size() > size_)
+        Flush();
     // A block this large is written from where it lies: copying it would cost more than the
     // extra write, and would touch pages of the buffer that are costly the first time.
-    if (lines.size() >= kDirectBlock) {
+    if (lines.size() >= kDirectBlock || lines.size() > size_) {
         Flush();
         WriteAll(lines);
         return;
     }
-    if (used_ + lines.size() > size_)
-        Flush();
     Append(lines);
+}
+
+bool StreamSink::BeginPlacedBlocks() {
+    if (!placeable_)
+        return false;
+    Flush();
+    stretchStart_ = ::lseek(fd_, 0, SEEK_CUR);
+    if (stretchStart_ < 0)
+        ThrowWriteError(errno);
+    return true;
+}
+
+void StreamSink::PlaceBlock(std::uint64_t offset, std::string_view lines) {
+    off_t at = stretchStart_ + off_t(offset);
+    while (!lines.empty()) {
+        const ssize_t written = calls_.pwrite(fd_, lines.data(), lines.size(), at);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            ThrowWriteError(errno);
+        if (written == 0)
+            ThrowWriteError(EIO);
+        lines.remove_prefix(std::size_t(written));
+        at += written;
+    }
+}
+
+void StreamSink::EndPlacedBlocks(std::uint64_t bytes) {
+    if (::lseek(fd_, stretchStart_ + off_t(bytes), SEEK_SET) < 0)
+        ThrowWriteError(errno);
 }
 
 void StreamSink::Finish() {
@@ -65,13 +107,28 @@ void StreamSink::Flush() {
 
 void StreamSink::WriteAll(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowWriteError(errno);
+        const ssize_t written = calls_.write(fd_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A non-blocking output (a pipe set so by the reader) is full for now, not broken.
+            WaitUntilWritable();
+            continue;
         }
+        if (written < 0)
+            ThrowWriteError(errno);
+        // Nothing written and no error: retrying would spin for ever.
+        if (written == 0)
+            ThrowWriteError(EIO);
         bytes.remove_prefix(std::size_t(written));
+    }
+}
+
+void StreamSink::WaitUntilWritable() {
+    pollfd wanted{fd_, POLLOUT, 0};
+    while (calls_.poll(&wanted, 1, -1) < 0) {
+        if (errno != EINTR)
+            ThrowWriteError(errno);
     }
 }
 

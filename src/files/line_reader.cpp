@@ -44,7 +44,8 @@ const char* Find(const char* begin, const char* end, char byte) {
 
 } // namespace
 
-LineReader::LineReader(std::string path) : path_(std::move(path)), buffer_(kBufferSize) {
+// Not zero-filled: a short file's read touches only the pages it fills.
+LineReader::LineReader(std::string path) : path_(std::move(path)), buffer_(new char[kBufferSize]) {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         ThrowIoError(OpenErrorKind(path_, errno), path_);
@@ -92,12 +93,12 @@ void LineReader::ChooseEncoding() {
     std::size_t got = 0;
     // A pipe may hand out a single byte first, and the mark needs two.
     while (got < 2) {
-        const std::size_t more = ReadSome(buffer_.data() + got, buffer_.size() - got);
+        const std::size_t more = ReadSome(buffer_.get() + got, kBufferSize - got);
         if (more == 0)
             break;
         got += more;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.get());
     std::size_t mark = 0;
     encoding_ = Encoding::Bytes;
     if (got >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
@@ -128,7 +129,7 @@ void LineReader::ChooseEncoding() {
         return;
     }
     raw_.resize(kBufferSize);
-    std::memcpy(raw_.data(), buffer_.data() + mark, got - mark);
+    std::memcpy(raw_.data(), buffer_.get() + mark, got - mark);
     rawKept_ = got - mark;
     end_ = DecodeUtf16();
 }
@@ -161,7 +162,7 @@ bool LineReader::Fill() {
             return end_ > 0;
     }
     if (encoding_ == Encoding::Bytes) {
-        end_ = ReadSome(buffer_.data(), buffer_.size());
+        end_ = ReadSome(buffer_.get(), kBufferSize);
         return end_ > 0;
     }
     for (;;) {
@@ -232,8 +233,8 @@ void LineReader::ScanLine(NumberScan& scan) {
             ThrowLineTooLong();
         if (pos_ == end_ && !Fill())
             break;
-        const char* begin = buffer_.data() + pos_;
-        const char* end = buffer_.data() + end_;
+        const char* begin = buffer_.get() + pos_;
+        const char* end = buffer_.get() + end_;
         const char* lf = Find(begin, end, '\n');
         const char* stop = lf ? lf : end;
         // The scan holds nothing of the line, so only time grows with it; this bound is what
@@ -256,7 +257,7 @@ void LineReader::ScanLine(NumberScan& scan) {
         } else if (!cut) {
             Feed(scan, begin, stop);
         }
-        pos_ = std::size_t(stop - buffer_.data());
+        pos_ = std::size_t(stop - buffer_.get());
         if (lf) {
             ++pos_;
             break;

@@ -3,6 +3,7 @@
 #include "files/scan_numbers.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ private:
     int fd_ = -1;
     bool regularFile_ = false;
     Encoding encoding_ = Encoding::Unknown;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::vector<char> raw_; // UTF-16 bytes waiting to be decoded

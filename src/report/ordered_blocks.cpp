@@ -111,6 +111,116 @@ private:
     std::exception_ptr failure_;
 };
 
+// Both threads render and place, each doing whatever is ready: a block whose offset is known (every
+// block before it rendered) goes out first, by whichever thread is free and while no other write
+// is under way, so neither thread waits for the other's write, and waits for its render only
+// when every buffer is full.
+class Placer {
+public:
+    Placer(std::size_t blockCount, std::size_t blockBytes, const RenderBlock& render,
+           const PlaceBlock& place)
+        : offsets_(blockCount), render_(render), place_(place) {
+        for (Slot& slot : slots_)
+            slot.buffer = NewBuffer(blockBytes);
+    }
+
+    void Work(int worker) {
+        std::unique_lock lock(mutex_);
+        while (!stop_ && placed_ < offsets_.size()) {
+            Slot* slot = placing_
+                             ? nullptr
+                             : Find([&](const Slot& s) { return s.rendered && s.block < known_; });
+            if (slot) {
+                slot->rendered = false; // taken: no other thread places it too
+                placing_ = true;
+                const std::uint64_t offset = offsets_[slot->block];
+                if (!Unlocked(lock, [&] { place_(offset, {slot->buffer.get(), slot->size}); }))
+                    return;
+                slot->taken = false;
+                placing_ = false;
+                ++placed_;
+                changed_.notify_all();
+            } else if (Slot* free = next_ < offsets_.size() ? Find(&Slot::Free) : nullptr) {
+                const std::size_t block = next_++;
+                free->block = block;
+                free->taken = true;
+                if (!Unlocked(lock,
+                              [&] { free->size = render_(block, worker, free->buffer.get()); }))
+                    return;
+                free->rendered = true;
+                if (block == known_) {
+                    // Later blocks rendered first wait in their slots for this one's size.
+                    for (const Slot* next = free; next; next = RenderedBlock(known_)) {
+                        offsets_[known_++] = end_;
+                        end_ += next->size;
+                    }
+                }
+                changed_.notify_all();
+            } else {
+                changed_.wait(lock);
+            }
+        }
+    }
+
+    std::uint64_t Bytes() const { return end_; }
+    std::exception_ptr Failure() const { return failure_; }
+
+private:
+    struct Slot {
+        std::unique_ptr<char[]> buffer;
+        std::size_t block = 0;
+        std::size_t size = 0;
+        bool taken = false;    // rendering, rendered or being placed
+        bool rendered = false; // and not yet taken to be placed
+        bool Free() const { return !taken; }
+    };
+
+    template <class Test> Slot* Find(Test test) {
+        for (Slot& slot : slots_) {
+            if (std::invoke(test, slot))
+                return &slot;
+        }
+        return nullptr;
+    }
+
+    const Slot* RenderedBlock(std::size_t block) {
+        return Find([&](const Slot& s) { return s.rendered && s.block == block; });
+    }
+
+    // Runs `step` with the lock released; on an exception, stops the run and returns false.
+    template <class Step> bool Unlocked(std::unique_lock<std::mutex>& lock, Step step) {
+        lock.unlock();
+        try {
+            step();
+        } catch (...) {
+            lock.lock();
+            if (!failure_)
+                failure_ = std::current_exception();
+            stop_ = true;
+            changed_.notify_all();
+            return false;
+        }
+        lock.lock();
+        return true;
+    }
+
+    std::vector<std::uint64_t> offsets_;
+    const RenderBlock& render_;
+    const PlaceBlock& place_;
+    Slot slots_[kSlots];
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t next_ = 0;   // the next block to render
+    std::size_t known_ = 0;  // blocks whose offsets are known
+    std::size_t placed_ = 0; // blocks placed
+    std::uint64_t end_ = 0;  // the offset past block known_ − 1
+    // One write at a time: a file takes writes one after another anyway, and a thread that waits
+    // for the other's write in the kernel could have been counting instead.
+    bool placing_ = false;
+    bool stop_ = false;
+    std::exception_ptr failure_;
+};
+
 } // namespace
 
 void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
@@ -134,6 +244,27 @@ void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
     helper.join();
     if (relay.Failure())
         std::rethrow_exception(relay.Failure());
+}
+
+std::uint64_t RenderPlaced(std::size_t blockCount, int threads, std::size_t blockBytes,
+                           const RenderBlock& render, const PlaceBlock& place) {
+    if (threads < 2 || blockCount < 2) {
+        const std::unique_ptr<char[]> buffer = NewBuffer(blockBytes);
+        std::uint64_t offset = 0;
+        for (std::size_t block = 0; block < blockCount; ++block) {
+            const std::size_t size = render(block, 0, buffer.get());
+            place(offset, {buffer.get(), size});
+            offset += size;
+        }
+        return offset;
+    }
+    Placer placer(blockCount, blockBytes, render, place);
+    std::thread helper(&Placer::Work, &placer, 1);
+    placer.Work(0);
+    helper.join();
+    if (placer.Failure())
+        std::rethrow_exception(placer.Failure());
+    return placer.Bytes();
 }
 
 } // namespace kolomir::detail

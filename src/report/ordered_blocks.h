@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -19,5 +20,16 @@ using WriteBlock = std::function<void(std::string_view bytes)>;
 /// the run and is rethrown once the helper has stopped; no block after it is written.
 void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
                    const RenderBlock& render, const WriteBlock& write);
+
+/// Takes one finished block and where it starts, in bytes from the start of block 0.
+using PlaceBlock = std::function<void(std::uint64_t offset, std::string_view bytes)>;
+
+/// Renders blocks 0..blockCount − 1 like RenderInOrder, but hands each to `place` on whichever
+/// thread is free, one block at a time, as soon as the blocks before it are rendered (not
+/// written): blocks may be placed out of order, and a thread counts on while the other writes.
+/// Returns the bytes of all blocks. An exception from either callback ends the run and is
+/// rethrown once the helper has stopped.
+std::uint64_t RenderPlaced(std::size_t blockCount, int threads, std::size_t blockBytes,
+                           const RenderBlock& render, const PlaceBlock& place);
 
 } // namespace kolomir::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace kolomir {
@@ -23,6 +24,21 @@ public:
             lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
         }
     }
+
+    // A sink that writes to a seekable file can take blocks at their offsets, from whichever
+    // thread made them, so that no thread waits for another to write its block first.
+
+    /// Starts a stretch of blocks given through PlaceBlock; false (the default) when the sink
+    /// takes lines only in order, and the blocks must come through PrintBlock instead.
+    virtual bool BeginPlacedBlocks() { return false; }
+    /// Writes whole lines `lines` at `offset` bytes into the stretch; may be called from several
+    /// threads at once, each with bytes of its own. Only called after BeginPlacedBlocks is true.
+    virtual void PlaceBlock(std::uint64_t offset, std::string_view lines) {
+        (void)offset;
+        PrintBlock(lines);
+    }
+    /// Ends the stretch, which holds `bytes` bytes: what is printed next follows them.
+    virtual void EndPlacedBlocks(std::uint64_t bytes) { (void)bytes; }
 };
 
 } // namespace kolomir

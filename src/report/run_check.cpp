@@ -87,12 +87,16 @@ std::int32_t BlockDraws(const DrawLines& lines, std::int32_t lastDraw) {
 int Threads(const CheckSettings& settings, const BetLayout& bets, std::int32_t lastDraw) {
     if (settings.threads > 0)
         return std::min(settings.threads, 2);
-    const std::uint64_t steps = std::uint64_t(lastDraw) *
-                                (bets.order.Words() + bets.grouped.Words() + bets.sideBets.size());
-    return steps >= kParallelSteps && std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+    return detail::AutoThreads(bets, lastDraw, std::thread::hardware_concurrency());
 }
 
 } // namespace
+
+int detail::AutoThreads(const BetLayout& bets, std::int32_t lastDraw, unsigned cores) {
+    const std::uint64_t steps = std::uint64_t(std::max(lastDraw, 0)) *
+                                (bets.order.Words() + bets.grouped.Words() + bets.sideBets.size());
+    return steps >= kParallelSteps && cores >= 2 ? 2 : 1;
+}
 
 void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
               const CheckSettings& settings) {
@@ -112,18 +116,27 @@ void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view dec
                                             ? std::min(settings.blockDraws, lastDraw)
                                             : BlockDraws(lines, lastDraw);
         const std::size_t blocks = std::size_t((lastDraw + blockDraws - 1) / blockDraws);
-        detail::RenderInOrder(
-            blocks, Threads(settings, bets, lastDraw),
-            std::size_t(blockDraws) * lines.Bound() + kScratchBytes,
-            [&](std::size_t block, int worker, char* buffer) {
-                const std::int32_t first = std::int32_t(block) * blockDraws + 1;
-                const std::int32_t last = std::min(lastDraw, first + blockDraws - 1);
-                char* out = buffer;
-                for (std::int32_t draw = first; draw <= last; ++draw)
-                    out = lines.Write(draw, out, tallies[std::size_t(worker)]);
-                return std::size_t(out - buffer);
-            },
-            [&](std::string_view bytes) { sink.PrintBlock(bytes); });
+        const int threads = Threads(settings, bets, lastDraw);
+        const std::size_t blockBytes = std::size_t(blockDraws) * lines.Bound() + kScratchBytes;
+        const auto render = [&](std::size_t block, int worker, char* buffer) {
+            const std::int32_t first = std::int32_t(block) * blockDraws + 1;
+            const std::int32_t last = std::min(lastDraw, first + blockDraws - 1);
+            char* out = buffer;
+            for (std::int32_t draw = first; draw <= last; ++draw)
+                out = lines.Write(draw, out, tallies[std::size_t(worker)]);
+            return std::size_t(out - buffer);
+        };
+        if (sink.BeginPlacedBlocks()) {
+            // Each thread writes its own blocks: neither waits for the other's writes.
+            sink.EndPlacedBlocks(
+                detail::RenderPlaced(blocks, threads, blockBytes, render,
+                                     [&](std::uint64_t offset, std::string_view bytes) {
+                                         sink.PlaceBlock(offset, bytes);
+                                     }));
+        } else {
+            detail::RenderInOrder(blocks, threads, blockBytes, render,
+                                  [&](std::string_view bytes) { sink.PrintBlock(bytes); });
+        }
     }
 
     tallies[0].Add(tallies[1]);

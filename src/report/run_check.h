@@ -24,9 +24,20 @@ struct CheckSettings {
 /// Clear once, then the lines in report order, the draw lines in blocks through PrintBlock.
 /// `shablon` adds the band counters to each draw line; `decimalSeparator` is the locale's.
 /// Refills Kols and BandCounters; changes no other table. A long run may count on a second
-/// thread, but the sink is only called from the calling thread. Throws std::invalid_argument
+/// thread; the sink is only called from the calling thread, but for PlaceBlock when the sink
+/// takes placed blocks. Throws std::invalid_argument
 /// for a kernel this machine cannot run, before it touches the sink.
 void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator = ".",
               const CheckSettings& settings = {});
+
+namespace detail {
+
+struct BetLayout;
+
+/// Threads a run of draws 1..lastDraw − 1 over `bets` takes when not told: two when it is long
+/// enough to gain from a second one and the machine has `cores` to run both.
+int AutoThreads(const BetLayout& bets, std::int32_t lastDraw, unsigned cores);
+
+} // namespace detail
 
 } // namespace kolomir

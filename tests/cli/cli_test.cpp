@@ -7,10 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <random>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace kolomir {
@@ -295,6 +301,59 @@ TEST(KolomirReportOutput, StreamsALargeReportWithoutHoldingIt) {
     EXPECT_LT(longRun.peakRssKiB - shortRun.peakRssKiB, 4 * 1024)
         << "peak memory grew with the report: " << shortRun.peakRssKiB << " KiB, then "
         << longRun.peakRssKiB << " KiB";
+}
+
+TEST(KolomirReportOutput, WaitsForANonBlockingPipeInsteadOfGivingUp) {
+    // A reader that sets its pipe non-blocking and is slow to read: the command meets a full
+    // pipe (EAGAIN) as soon as its first 64 KiB are out, and must wait, not fail.
+    ReportCommand command;
+    std::string history;
+    for (int draw = 1; draw <= 3000; ++draw)
+        history += std::to_string(draw) + " 1 2 3 4 5 6\n";
+    command.Write("long.txt", history);
+    std::string bets;
+    for (int bet = 0; bet < 40; ++bet)
+        bets += "1 2 3 7 8 9\n";
+    command.Write("bets.txt", bets);
+    const std::string file = (command.Folder() / "report.txt").string();
+    const test::ProgramRun expected =
+        command.Run({"--history", "long.txt", "bets.txt"}, kPlainEnvironment, file);
+    ASSERT_EQ(expected.exitCode, 0);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char program[] = KOLOMIR_REPORT_BINARY;
+        char historyOption[] = "--history", historyFile[] = "long.txt", betsFile[] = "bets.txt";
+        char* argv[] = {program, historyOption, historyFile, betsFile, nullptr};
+        char path[] = "PATH=/usr/bin:/bin";
+        char* envp[] = {path, nullptr};
+        if (::dup2(ends[1], 1) < 0 || ::fcntl(1, F_SETFL, O_NONBLOCK) != 0 ||
+            ::chdir(command.Folder().c_str()) != 0)
+            ::_exit(126);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        ::execve(program, argv, envp);
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::string out;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        ASSERT_GT(got, 0);
+        out.append(buffer, std::size_t(got));
+    }
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_GT(out.size(), std::size_t(64) << 10);
+    EXPECT_EQ(out, test::ReadWhole(file));
 }
 
 // A locale with a decimal comma, built once for the test run (build_locales.sh).

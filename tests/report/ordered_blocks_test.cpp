@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -32,6 +38,20 @@ std::size_t Render(std::size_t block, char* buffer) {
     return text.size();
 }
 
+// A buffer handed out while its block still waits to be written loses that block, and the writer
+// then waits for ever for a block that never comes: a hang that must fail, not stall the suite.
+template <class Run> void WithinAMinute(Run run) {
+    std::packaged_task<void()> task(run);
+    std::future<void> done = task.get_future();
+    std::thread runner(std::move(task));
+    if (done.wait_for(std::chrono::minutes(1)) == std::future_status::timeout) {
+        std::fputs("the blocks were not all written within a minute: a block was lost\n", stderr);
+        std::abort();
+    }
+    runner.join();
+    done.get();
+}
+
 class RenderInOrderTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RenderInOrderTest, WritesEveryBlockOnceInOrder) {
@@ -39,22 +59,26 @@ TEST_P(RenderInOrderTest, WritesEveryBlockOnceInOrder) {
     for (const std::size_t blocks : {0u, 1u, 2u, 5u, 97u}) {
         std::string written;
         std::vector<std::thread::id> writers;
-        RenderInOrder(
-            blocks, threads, 64,
-            [](std::size_t block, int, char* buffer) { return Render(block, buffer); },
-            [&](std::string_view bytes) {
-                // A slow write lets the renderers run ahead until every buffer is taken; one
-                // taken too early would change these bytes before they are kept.
-                std::this_thread::sleep_for(std::chrono::microseconds(300));
-                written += bytes;
-                writers.push_back(std::this_thread::get_id());
-            });
+        std::thread::id caller;
+        WithinAMinute([&] {
+            caller = std::this_thread::get_id();
+            RenderInOrder(
+                blocks, threads, 64,
+                [](std::size_t block, int, char* buffer) { return Render(block, buffer); },
+                [&](std::string_view bytes) {
+                    // A slow write lets the renderers run ahead until every buffer is taken; one
+                    // taken too early would change these bytes before they are kept.
+                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    written += bytes;
+                    writers.push_back(std::this_thread::get_id());
+                });
+        });
         std::string expected;
         for (std::size_t block = 0; block < blocks; ++block)
             expected += Expected(block);
         EXPECT_EQ(written, expected) << blocks << " blocks";
         for (const std::thread::id writer : writers)
-            EXPECT_EQ(writer, std::this_thread::get_id()) << "written off the calling thread";
+            EXPECT_EQ(writer, caller) << "written off the calling thread";
     }
 }
 
@@ -91,6 +115,89 @@ TEST_P(RenderInOrderTest, StopsAtAFailedWriteAndRethrowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, RenderInOrderTest, ::testing::Values(1, 2),
+                         [](const auto& count) { return std::to_string(count.param); });
+
+class RenderPlacedTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RenderPlacedTest, PlacesEveryBlockOnceAtItsOffset) {
+    const int threads = GetParam();
+    for (const std::size_t blocks : {0u, 1u, 2u, 5u, 97u}) {
+        std::string expected;
+        for (std::size_t block = 0; block < blocks; ++block)
+            expected += Expected(block);
+        // Unwritten bytes stay '#', and a byte written twice is counted.
+        std::string placed(expected.size(), '#');
+        std::vector<int> writes(expected.size());
+        std::mutex mutex;
+        std::atomic<int> inFlight{0};
+        int mostInFlight = 0;
+        std::uint64_t bytes = 0;
+        WithinAMinute([&] {
+            bytes = RenderPlaced(
+                blocks, threads, 64,
+                [](std::size_t block, int, char* buffer) { return Render(block, buffer); },
+                [&](std::uint64_t offset, std::string_view block) {
+                    // A file takes one write at a time: a second one at once would only wait.
+                    const int now = ++inFlight;
+                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    --inFlight;
+                    ASSERT_LE(offset + block.size(), placed.size());
+                    const std::lock_guard lock(mutex);
+                    placed.replace(offset, block.size(), block);
+                    for (std::size_t at = 0; at < block.size(); ++at)
+                        ++writes[offset + at];
+                    mostInFlight = std::max(mostInFlight, now);
+                });
+        });
+        EXPECT_EQ(bytes, expected.size());
+        EXPECT_LE(mostInFlight, 1) << "two blocks were placed at once";
+        EXPECT_EQ(placed, expected) << blocks << " blocks";
+        EXPECT_TRUE(std::all_of(writes.begin(), writes.end(), [](int n) { return n == 1; }));
+    }
+}
+
+TEST_P(RenderPlacedTest, BothThreadsCountWhileBlocksAreWritten) {
+    std::mutex mutex;
+    std::vector<std::thread::id> renderers;
+    RenderPlaced(
+        40, GetParam(), 64,
+        [&](std::size_t block, int, char* buffer) {
+            {
+                const std::lock_guard lock(mutex);
+                if (std::find(renderers.begin(), renderers.end(), std::this_thread::get_id()) ==
+                    renderers.end())
+                    renderers.push_back(std::this_thread::get_id());
+            }
+            return Render(block, buffer);
+        },
+        [&](std::uint64_t, std::string_view) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    EXPECT_EQ(renderers.size(), std::size_t(GetParam()));
+}
+
+TEST_P(RenderPlacedTest, StopsAtAFailedRenderOrPlaceAndRethrowsIt) {
+    for (const bool failPlace : {false, true}) {
+        std::atomic<int> after{0};
+        EXPECT_THROW(RenderPlaced(
+                         40, GetParam(), 64,
+                         [&](std::size_t block, int, char* buffer) {
+                             if (block == 17 && !failPlace)
+                                 throw std::runtime_error("render failed");
+                             return Render(block, buffer);
+                         },
+                         [&](std::uint64_t offset, std::string_view) {
+                             if (offset > 0 && failPlace)
+                                 throw std::runtime_error("disk full");
+                             after += offset > 200 ? 1 : 0;
+                         }),
+                     std::runtime_error);
+        // A thread finishes the block in its hands at most, and then stops.
+        EXPECT_LE(after, 2) << (failPlace ? "place" : "render") << " failed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, RenderPlacedTest, ::testing::Values(1, 2),
                          [](const auto& count) { return std::to_string(count.param); });
 
 } // namespace

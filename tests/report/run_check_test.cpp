@@ -1,4 +1,5 @@
 #include "files/start_up.h"
+#include "report/bet_layout.h"
 #include "report/format_general.h"
 #include "report/run_check.h"
 #include "report/text_sink.h"
@@ -7,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -297,6 +301,107 @@ TEST(RunCheck, GivesTheSameReportTwice) {
     // Kols starts again from 0 rather than adding the second run to the first.
     EXPECT_EQ(model->Kols, (MatchRow{1, 0, 1, 1, 1, 0, 0}));
 }
+
+// Takes the draw lines at offsets, as a sink writing to a file does, and checks that they tile
+// their stretch exactly.
+class PlacingSink : public test::RecordingSink {
+public:
+    bool BeginPlacedBlocks() override {
+        ++stretches;
+        return true;
+    }
+    void PlaceBlock(std::uint64_t offset, std::string_view block) override {
+        const std::lock_guard lock(mutex_);
+        if (placed_.size() < offset + block.size())
+            placed_.resize(offset + block.size(), '\0');
+        for (std::size_t at = 0; at < block.size(); ++at) {
+            overlaps += placed_[offset + at] != '\0';
+            placed_[offset + at] = block[at];
+        }
+    }
+    void EndPlacedBlocks(std::uint64_t bytes) override {
+        EXPECT_EQ(bytes, placed_.size());
+        EXPECT_EQ(placed_.find('\0'), std::string::npos) << "a gap between placed blocks";
+        std::istringstream in(placed_);
+        for (std::string line; std::getline(in, line);)
+            Print(line);
+        placed_.clear();
+    }
+
+    int stretches = 0;
+    int overlaps = 0;
+
+private:
+    std::mutex mutex_;
+    std::string placed_;
+};
+
+TEST(RunCheck, PlacedBlocksMakeTheSameReportAsBlocksInOrder) {
+    std::mt19937 random(11u);
+    const auto pick = [&](std::size_t count) {
+        std::vector<int> pool(45);
+        std::iota(pool.begin(), pool.end(), 1);
+        std::shuffle(pool.begin(), pool.end(), random);
+        return std::vector<int>(pool.begin(), pool.begin() + std::ptrdiff_t(count));
+    };
+    std::vector<DrawRow> draws(200);
+    for (DrawRow& draw : draws) {
+        const std::vector<int> numbers = pick(6);
+        std::copy(numbers.begin(), numbers.end(), draw.begin());
+    }
+    std::vector<std::vector<int>> bets;
+    for (int bet = 0; bet < 150; ++bet)
+        bets.push_back(pick(6 + std::uint32_t(random()) % 14));
+    auto model = test::MakeModel(draws, bets);
+    test::RecordingSink inOrder;
+    RunCheck(*model, true, inOrder, ",", CheckSettings{std::nullopt, 1, 0});
+    for (const int threads : {1, 2}) {
+        for (const std::int32_t blockDraws : {0, 1, 3, 64}) {
+            PlacingSink placed;
+            RunCheck(*model, true, placed, ",", CheckSettings{std::nullopt, threads, blockDraws});
+            EXPECT_EQ(placed.stretches, 1);
+            EXPECT_EQ(placed.overlaps, 0);
+            EXPECT_EQ(placed.lines, inOrder.lines)
+                << threads << " thread(s), blocks of " << blockDraws << " draws";
+        }
+    }
+}
+
+// A run takes a second thread by itself only when it is long enough to pay for it.
+struct ThreadsCase {
+    const char* name;
+    std::int32_t draws;
+    std::int32_t bets;
+    unsigned cores;
+    int threads;
+};
+
+class AutoThreadsTest : public ::testing::TestWithParam<ThreadsCase> {};
+
+TEST_P(AutoThreadsTest, TakesASecondThreadOnlyForALongRun) {
+    const ThreadsCase& c = GetParam();
+    auto model = test::MakeModel({}, {});
+    std::mt19937 random(5u);
+    for (std::int32_t bet = 0; bet < c.bets; ++bet) {
+        std::vector<int> numbers(6);
+        for (int& number : numbers)
+            number = 1 + int(std::uint32_t(random()) % 45);
+        model->BetTable[model->BetCount++] = test::Bet(numbers);
+    }
+    const detail::BetLayout layout = detail::PrepareBets(*model, c.bets);
+    EXPECT_EQ(detail::AutoThreads(layout, c.draws, c.cores), c.threads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AutoThreadsTest,
+    ::testing::Values(ThreadsCase{"FullTables", kMaxDraws, kBetSlots, 2, 2},
+                      ThreadsCase{"FullTablesOnOneCore", kMaxDraws, kBetSlots, 1, 1},
+                      ThreadsCase{"FullTablesOnManyCores", kMaxDraws, kBetSlots, 64, 2},
+                      ThreadsCase{"TenThousandSquared", 10000, 10000, 2, 2},
+                      ThreadsCase{"RealHistoryAndAThousandBets", 1238, 1000, 2, 1},
+                      ThreadsCase{"NoDraws", 0, kBetSlots, 2, 1},
+                      ThreadsCase{"NoBets", kMaxDraws, 0, 2, 1}),
+    test::CaseName());
 
 TEST(RunCheck, StaysInsideTheTablesWhenTheCountsPassThem) {
     auto model = test::MakeModel({}, {});
