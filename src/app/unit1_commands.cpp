@@ -7,6 +7,7 @@
 #include "app/urls.h"
 #include "files/read_bets.h"
 #include "files/read_combs.h"
+#include "report/decimal_separator.h"
 #include "report/run_check.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -157,7 +157,7 @@ void TForm1::Image_BannerClick() {
 void TForm1::Button_ShowClick() {
     Guard([this] {
         WaitCursor wait;
-        const std::string separator = QLocale().decimalPoint().toStdString();
+        const std::string separator = LocaleDecimalSeparator();
         const bool shablon = Check_Shablon->isChecked();
         // The lines printed before an error stay in the report area, as they would have if
         // each had gone straight into it.

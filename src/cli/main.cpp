@@ -5,6 +5,7 @@
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
 #include "files/read_combs.h"
+#include "report/decimal_separator.h"
 #include "report/run_check.h"
 
 #include <clocale>
@@ -24,13 +25,6 @@ void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::stri
         std::fprintf(stderr, "kolomir-report: warning: %s\n", skipped.Message(path).c_str());
 }
 
-// Numbers in the report follow the user's locale; C and POSIX give ".".
-std::string LocaleDecimalSeparator() {
-    std::setlocale(LC_ALL, "");
-    const char* separator = std::localeconv()->decimal_point;
-    return separator && *separator ? separator : ".";
-}
-
 int PrintAndExit(const char* text) {
     if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
         std::perror("kolomir-report");
@@ -40,7 +34,7 @@ int PrintAndExit(const char* text) {
 }
 
 int Report(const Command& command, const kolomir::cli::Counting& counting) {
-    const std::string separator = LocaleDecimalSeparator();
+    const std::string separator = kolomir::LocaleDecimalSeparator();
     const auto model = std::make_unique<kolomir::Model>();
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
     WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
@@ -58,6 +52,8 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Numbers in the report follow the user's locale; C and POSIX give ".".
+    std::setlocale(LC_ALL, "");
     Command command;
     try {
         command = kolomir::cli::ParseCommandLine({argv + 1, std::size_t(argc - 1)});

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
+
 using namespace kolomir;
 using namespace kolomir::test;
 
@@ -20,7 +22,11 @@ class FaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    // Reports with ".", whatever the locale of the machine that runs the tests.
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_NUMERIC, "C");
+    }
 
     void startUpWithABadHistory_data() {
         QTest::addColumn<QByteArray>("history");
