@@ -1,5 +1,6 @@
 // Program start: the application, the main window (whose creation runs FormCreate), the
 // hidden About dialog, then the event loop until the main window closes.
+#include "app/start_folder.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/window_font.h"
@@ -20,7 +21,11 @@ int main(int argc, char* argv[]) {
 
     const auto model = std::make_unique<kolomir::Model>();
     const kolomir::Seams seams = kolomir::DesktopSeams();
-    kolomir::TForm1 Form1(*model, seams, QApplication::applicationFilePath());
+    const kolomir::StartFolder start = kolomir::EnterStartFolder(QApplication::arguments());
+    bool starting = true;
+    kolomir::TForm1 Form1(*model, kolomir::NameHistoryWhileStarting(seams, start, starting),
+                          QApplication::applicationFilePath());
+    starting = false;
     auto* AboutForm = new kolomir::TAboutForm(seams.openUrl, &Form1);
     Form1.SetAboutForm(AboutForm);
 
