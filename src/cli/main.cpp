@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     case Command::Action::Help:
         return PrintAndExit(kolomir::cli::kHelp);
     case Command::Action::Version:
-        return PrintAndExit("kolomir-report " KOLOMIR_VERSION "\n");
+        return PrintAndExit(kolomir::cli::kVersion);
     case Command::Action::Report:
         break;
     }
