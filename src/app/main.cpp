@@ -22,10 +22,10 @@ int main(int argc, char* argv[]) {
     const auto model = std::make_unique<kolomir::Model>();
     const kolomir::Seams seams = kolomir::DesktopSeams();
     const kolomir::StartFolder start = kolomir::EnterStartFolder(QApplication::arguments());
-    bool starting = true;
+    const auto starting = std::make_shared<bool>(true);
     kolomir::TForm1 Form1(*model, kolomir::NameHistoryWhileStarting(seams, start, starting),
                           QApplication::applicationFilePath());
-    starting = false;
+    *starting = false;
     auto* AboutForm = new kolomir::TAboutForm(seams.openUrl, &Form1);
     Form1.SetAboutForm(AboutForm);
 

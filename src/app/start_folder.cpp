@@ -28,15 +28,17 @@ StartFolder EnterStartFolder(const QStringList& arguments) {
     return start;
 }
 
-Seams NameHistoryWhileStarting(Seams seams, const StartFolder& start, const bool& starting) {
+Seams NameHistoryWhileStarting(Seams seams, const StartFolder& start,
+                               std::shared_ptr<const bool> starting) {
     if (!start.dataFolder)
         return seams;
     seams.showError = [show = std::move(seams.showError), path = start.historyPath,
-                       &starting](QWidget* parent, const QString& title, const QString& text) {
+                       starting = std::move(starting)](QWidget* parent, const QString& title,
+                                                       const QString& text) {
         show(parent, title,
-             starting ? text + QStringLiteral("\n\nKolomir reads the draw history from:\n") +
-                            QDir::toNativeSeparators(path)
-                      : text);
+             *starting ? text + QStringLiteral("\n\nKolomir reads the draw history from:\n") +
+                             QDir::toNativeSeparators(path)
+                       : text);
     };
     return seams;
 }

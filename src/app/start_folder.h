@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace kolomir {
 
 /// The option of the desktop entry's command line.
@@ -29,8 +31,10 @@ QString PlayerDataFolder();
 /// it the working folder; in any case, gives where "6x45.txt" is now looked for.
 StartFolder EnterStartFolder(const QStringList& arguments);
 
-/// `seams` whose error box, while `starting` is true and the start used --data-folder, adds a
+/// `seams` whose error box, while `*starting` is true and the start used --data-folder, adds a
 /// line that names the history's full path: the only error of start-up is the history load's.
-Seams NameHistoryWhileStarting(Seams seams, const StartFolder& start, const bool& starting);
+/// The seams keep `starting` alive, as the window keeps them for its whole life.
+Seams NameHistoryWhileStarting(Seams seams, const StartFolder& start,
+                               std::shared_ptr<const bool> starting);
 
 } // namespace kolomir

@@ -38,11 +38,11 @@ QStringList DesktopEntryArguments() {
 struct Started {
     Started(Recorder& recorder, const QStringList& arguments)
         : start(EnterStartFolder(arguments)), model(std::make_unique<Model>()) {
-        bool starting = true;
+        const auto starting = std::make_shared<bool>(true);
         form = std::make_unique<TForm1>(
             *model, NameHistoryWhileStarting(recorder.MakeSeams(), start, starting),
             QStringLiteral(KOLOMIR_PROGRAM));
-        starting = false;
+        *starting = false;
     }
     void OpenList(Recorder& recorder, const QString& path) const {
         recorder.choices << path;
