@@ -1,6 +1,7 @@
 // Program start: the application, the main window (whose creation runs FormCreate), the
 // hidden About dialog, then the event loop until the main window closes.
 #include "app/program.h"
+#include "app/start_folder.h"
 #include "app/window_font.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     kolomir::LoadWindowFont();
 
+    // A start from the desktop menu works in the player's data folder, one from a shell where
+    // it was started.
+    (void)kolomir::EnterStartFolder(QApplication::arguments());
     const kolomir::StartedProgram program(kolomir::DesktopSeams(),
                                           QApplication::applicationFilePath());
     program.form->show();

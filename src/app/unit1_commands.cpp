@@ -6,6 +6,7 @@
 #include "app/report_view.h"
 #include "app/unit2.h"
 #include "app/urls.h"
+#include "report/decimal_separator.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 
@@ -133,7 +134,8 @@ bool TForm1::ShablonChecked() {
 }
 
 std::string TForm1::DecimalSeparator() {
-    return QLocale().decimalPoint().toStdString();
+    // The C library's locale, as the command takes it, so both print the same report.
+    return LocaleDecimalSeparator();
 }
 
 std::optional<std::string> TForm1::PickBetList(const std::string& title) {

@@ -27,6 +27,13 @@ const char* const kHelp =
     "Exit status: 0 when the report is written, 1 when a file cannot be read or the report\n"
     "cannot be written, 2 on wrong arguments.\n";
 
+const char* const kVersion =
+    "kolomir-report " KOLOMIR_VERSION "\n"
+    "Copyright (C) 2026 The Kolomir developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 Command ParseCommandLine(std::span<const char* const> arguments) {
     Command command;
     command.historyPath = kHistoryFileName;

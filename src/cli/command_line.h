@@ -35,6 +35,9 @@ extern const char* const kUsage;
 /// The --help text, ending in a newline.
 extern const char* const kHelp;
 
+/// The --version text: the version, then the copyright and licence lines GNU tools print.
+extern const char* const kVersion;
+
 /// Reads the arguments that follow the program name; throws UsageError on a wrong one.
 /// --help and --version win over whatever follows them.
 Command ParseCommandLine(std::span<const char* const> arguments);

@@ -6,6 +6,7 @@
 #include "files/read_bets.h"
 #include "files/read_error.h"
 #include "files/start_up.h"
+#include "report/decimal_separator.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
 
@@ -27,12 +28,13 @@ void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::stri
         std::fprintf(stderr, "kolomir-report: warning: %s\n", skipped.Message(path).c_str());
 }
 
-// Numbers in the report follow the user's locale; C and POSIX give ".". Only the numeric part of
-// it is loaded: each other part costs files read at every start, for nothing the report uses.
-std::string LocaleDecimalSeparator() {
+// Numbers in the report follow the user's locale; C and POSIX give ".". Only the parts the
+// separator needs are loaded (its bytes, and the character set they are in): each other part
+// costs files read at every start, for nothing the report uses.
+std::string UserDecimalSeparator() {
     std::setlocale(LC_NUMERIC, "");
-    const char* separator = std::localeconv()->decimal_point;
-    return separator && *separator ? separator : ".";
+    std::setlocale(LC_CTYPE, "");
+    return kolomir::LocaleDecimalSeparator();
 }
 
 int PrintAndExit(const char* text) {
@@ -44,7 +46,7 @@ int PrintAndExit(const char* text) {
 }
 
 int Report(const Command& command, const kolomir::cli::Counting& counting) {
-    const std::string separator = LocaleDecimalSeparator();
+    const std::string separator = UserDecimalSeparator();
     const auto model = std::make_unique<kolomir::Model>();
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
     WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
     case Command::Action::Help:
         return PrintAndExit(kolomir::cli::kHelp);
     case Command::Action::Version:
-        return PrintAndExit("kolomir-report " KOLOMIR_VERSION "\n");
+        return PrintAndExit(kolomir::cli::kVersion);
     case Command::Action::Report:
         break;
     }

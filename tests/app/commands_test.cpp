@@ -12,6 +12,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+
+#include <clocale>
+#include <string>
+
 using namespace kolomir;
 using namespace kolomir::test;
 
@@ -46,7 +50,11 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    // Reports with ".", whatever the locale of the machine that runs the tests.
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_NUMERIC, "C");
+    }
 
     void openingAListEnablesTheControls() {
         Started window;
@@ -177,18 +185,22 @@ private slots:
         QVERIFY(window.recorder.errors.empty());
     }
 
-    void numbersUseTheLocalesSeparator_data() {
-        QTest::addColumn<QLocale>("locale");
+    // The separator is the C library's (the separator tests start the window in real locales);
+    // the toolkit's own locale, which can disagree with it, has no say.
+    void numbersUseTheCLibrarysSeparator_data() {
+        QTest::addColumn<QLocale>("toolkitLocale");
         QTest::addColumn<QString>("returnLine");
         QTest::newRow("C") << QLocale::c() << "Возврат, % = 33.3333333333333";
-        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia)
-                                 << "Возврат, % = 33,3333333333333";
+        QTest::newRow("toolkit Russian")
+            << QLocale(QLocale::Russian, QLocale::Russia) << "Возврат, % = 33.3333333333333";
     }
 
-    void numbersUseTheLocalesSeparator() {
-        QFETCH(QLocale, locale);
+    void numbersUseTheCLibrarysSeparator() {
+        QFETCH(QLocale, toolkitLocale);
         QFETCH(QString, returnLine);
-        QLocale::setDefault(locale);
+        const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+        std::setlocale(LC_NUMERIC, "C");
+        QLocale::setDefault(toolkitLocale);
         Started window("1 3 11 25 29 38 40\n");
         // One bet with two matches wins 50; three bets cost 150.
         OpenList(window.program, window.recorder,
@@ -196,6 +208,7 @@ private slots:
                                      "3 11 1 2 4 5\n1 2 4 5 6 7\n1 2 4 5 6 8\n"));
         const QStringList lines = Lines(ShowReport(window.program));
         QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_NUMERIC, numeric.c_str());
         QVERIFY2(lines.contains(returnLine), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
 #include <new>
 
 using namespace kolomir;
@@ -23,7 +24,11 @@ class FaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    // Reports with ".", whatever the locale of the machine that runs the tests.
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_NUMERIC, "C");
+    }
 
     void startUpWithABadHistory_data() {
         QTest::addColumn<QByteArray>("history");

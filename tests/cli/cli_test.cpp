@@ -24,6 +24,12 @@ namespace {
 
 const std::string kData = std::string(KOLOMIR_TEST_DATA) + "/cli/";
 const std::string kUsage = "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n";
+const std::string kVersion =
+    "kolomir-report 1.1.0.0\n"
+    "Copyright (C) 2026 The Kolomir developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // No locale variables unless a case sets them: the report must not depend on the test runner's.
 const std::vector<std::string> kPlainEnvironment = {"PATH=/usr/bin:/bin"};
@@ -144,12 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "kolomir-report: --history needs a file name\n" + kUsage},
-        CliCase{"Version", {"--version"}, 0, "kolomir-report 1.1.0.0\n", ""},
-        CliCase{"VersionWinsOverWhatFollows",
-                {"--version", "--bogus"},
-                0,
-                "kolomir-report 1.1.0.0\n",
-                ""}),
+        CliCase{"Version", {"--version"}, 0, kVersion, ""},
+        CliCase{"VersionWinsOverWhatFollows", {"--version", "--bogus"}, 0, kVersion, ""}),
     [](const auto& run) { return std::string(run.param.name); });
 
 // Every way of counting the command can be told to use, and a report large enough to leave in

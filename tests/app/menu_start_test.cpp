@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start from the desktop menu: the command line of the installed desktop entry, in a home
+// folder that holds no history, must end in a box that names where "6x45.txt" belongs, and the
+// history put there must load at the next start.
+#include "app/program.h"
+#include "app/start_folder.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+using namespace kolomir;
+using namespace kolomir::test;
+
+namespace {
+
+// The arguments after the program's name in the desktop entry's Exec line.
+QStringList DesktopEntryArguments() {
+    QFile entry(QStringLiteral(KOLOMIR_DESKTOP_ENTRY));
+    if (!entry.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", KOLOMIR_DESKTOP_ENTRY);
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("Exec=")) {
+            QStringList words = QString::fromUtf8(line.mid(5)).split(QLatin1Char(' '));
+            if (words.value(0) != QLatin1String("kolomir"))
+                qFatal("the desktop entry starts %s", qPrintable(words.value(0)));
+            words.removeFirst();
+            return words;
+        }
+    }
+    qFatal("the desktop entry has no Exec line");
+}
+
+// The program's start-up as main() runs it, over recording seams.
+struct MenuStarted {
+    MenuStarted(Recorder& recorder, const QStringList& arguments)
+        : start(EnterStartFolder(arguments)),
+          program(recorder.MakeSeams(), QStringLiteral(KOLOMIR_PROGRAM)), model(program.model) {}
+    void OpenList(Recorder& recorder, const QString& path) const {
+        recorder.choices << path;
+        program.form->findChild<QAction*>(QStringLiteral("Menu_Open"))->trigger();
+    }
+    StartFolder start;
+    StartedProgram program;
+    const std::unique_ptr<Model>& model;
+};
+
+} // namespace
+
+class MenuStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fromTheMenu_data() {
+        QTest::addColumn<bool>("xdgDataHomeSet");
+        QTest::newRow("XDG_DATA_HOME set") << true;
+        QTest::newRow("XDG_DATA_HOME unset") << false;
+    }
+
+    void fromTheMenu() {
+        QFETCH(bool, xdgDataHomeSet);
+        const WorkFolder home; // the menu starts programs in the home folder
+        const QString homePath = QDir::currentPath();
+        qputenv("HOME", homePath.toUtf8());
+        const QString data =
+            homePath + (xdgDataHomeSet ? QStringLiteral("/data") : QStringLiteral("/.local/share"));
+        if (xdgDataHomeSet)
+            qputenv("XDG_DATA_HOME", data.toUtf8());
+        else
+            qunsetenv("XDG_DATA_HOME");
+        const QString folder = data + QStringLiteral("/kolomir");
+        const QString history = folder + QStringLiteral("/6x45.txt");
+
+        {
+            Recorder recorder;
+            MenuStarted program(recorder, DesktopEntryArguments());
+            QCOMPARE(program.start.historyPath, history);
+            QCOMPARE(QDir::currentPath(), folder);
+            QCOMPARE(recorder.errors.size(), std::size_t(1));
+            const QString& box = recorder.errors[0].text;
+            QCOMPARE(box, QStringLiteral("File not found.\n") + history);
+            QCOMPARE(program.model->DrawCount, 0);
+
+            // Later boxes name the player's own picks.
+            program.OpenList(recorder, folder + QStringLiteral("/bets.txt"));
+            QCOMPARE(recorder.errors.size(), std::size_t(2));
+            QCOMPARE(recorder.errors[1].text,
+                     QStringLiteral("File not found.\n") + folder + QStringLiteral("/bets.txt"));
+        }
+
+        // The player puts his history where the box said; the next start from the menu reads it.
+        QVERIFY(QDir::setCurrent(homePath));
+        QFile file(history);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kExampleHistory);
+        file.close();
+        Recorder recorder;
+        const MenuStarted program(recorder, DesktopEntryArguments());
+        QVERIFY(recorder.errors.empty());
+        QCOMPARE(program.model->DrawCount, 2);
+    }
+
+    // From a shell the working folder stays, and the box says what it always said.
+    void fromAShell() {
+        WorkFolder folder;
+        qputenv("XDG_DATA_HOME", QDir::currentPath().toUtf8() + "/data");
+        Recorder recorder;
+        const MenuStarted program(recorder, {});
+        QCOMPARE(program.start.historyPath, QDir::currentPath() + QStringLiteral("/6x45.txt"));
+        QVERIFY(!QDir(QStringLiteral("data")).exists());
+        QCOMPARE(recorder.errors.size(), std::size_t(1));
+        QCOMPARE(recorder.errors[0].text, QStringLiteral("File not found.\n") +
+                                              QDir::currentPath() + QStringLiteral("/6x45.txt"));
+    }
+};
+
+QTEST_MAIN(MenuStartTest)
+#include "menu_start_test.moc"
