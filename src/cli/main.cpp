@@ -5,43 +5,60 @@
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
 #include "files/start_up.h"
+#include "platform/arguments.h"
+#include "platform/decimal_separator.h"
+#include "platform/output.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
 
-#include <clocale>
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using kolomir::cli::Command;
 
+// Writes all of `text` as the report goes out: unchanged bytes to a file or pipe, readable
+// text on a console; false, with errno set, when it cannot.
+bool WriteText(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = kolomir::WriteOutput(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+void Complain(const std::string& message) {
+    (void)WriteText(STDERR_FILENO, "kolomir-report: " + message + "\n");
+}
+
 void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::string& path) {
     if (!skipped.Empty())
-        std::fprintf(stderr, "kolomir-report: warning: %s\n", skipped.Message(path).c_str());
+        Complain("warning: " + skipped.Message(path));
 }
 
-// Numbers in the report follow the user's locale; C and POSIX give ".".
-std::string LocaleDecimalSeparator() {
-    std::setlocale(LC_ALL, "");
-    const char* separator = std::localeconv()->decimal_point;
-    return separator && *separator ? separator : ".";
-}
-
-int PrintAndExit(const char* text) {
-    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
-        std::perror("kolomir-report");
+int PrintAndExit(std::string_view text) {
+    if (!WriteText(STDOUT_FILENO, text)) {
+        Complain(std::strerror(errno));
         return 1;
     }
     return 0;
 }
 
 int Report(const Command& command, const kolomir::cli::Counting& counting) {
-    const std::string separator = LocaleDecimalSeparator();
+    const std::string separator = kolomir::LocaleDecimalSeparator();
     const auto model = std::make_unique<kolomir::Model>();
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
     WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
@@ -58,11 +75,16 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments = kolomir::Utf8Arguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments)
+        pointers.push_back(argument.c_str());
     Command command;
     try {
-        command = kolomir::cli::ParseCommandLine({argv + 1, std::size_t(argc - 1)});
+        command = kolomir::cli::ParseCommandLine(pointers);
     } catch (const kolomir::cli::UsageError& error) {
-        std::fprintf(stderr, "kolomir-report: %s\n%s", error.what(), kolomir::cli::kUsage);
+        Complain(error.what());
+        (void)WriteText(STDERR_FILENO, kolomir::cli::kUsage);
         return 2;
     }
     switch (command.action) {
@@ -78,13 +100,13 @@ int main(int argc, char** argv) {
         counting = kolomir::cli::ParseCounting(std::getenv("KOLOMIR_KERNEL"),
                                                std::getenv("KOLOMIR_THREADS"));
     } catch (const kolomir::cli::UsageError& error) {
-        std::fprintf(stderr, "kolomir-report: %s\n", error.what());
+        Complain(error.what());
         return 2;
     }
     try {
         return Report(command, counting);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "kolomir-report: %s\n", error.what());
+        Complain(error.what());
         return 1;
     }
 }

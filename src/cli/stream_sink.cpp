@@ -1,5 +1,7 @@
 #include "cli/stream_sink.h"
 
+#include "platform/output.h"
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -65,7 +67,7 @@ void StreamSink::Flush() {
 
 void StreamSink::WriteAll(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t written = WriteOutput(fd_, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;

@@ -1,13 +1,6 @@
 #include "files/line_reader.h"
 
-#include "files/read_error.h"
-
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kolomir {
 
@@ -16,64 +9,23 @@ namespace {
 constexpr char kEndOfFileMark = 26;
 constexpr std::size_t kBufferSize = 1 << 16;
 
-// ENOENT means two things: the file is missing, or a folder on its way is. Users act on
-// them differently, so they get different messages.
-int OpenErrorKind(const std::string& path, int error) {
-    if (error != ENOENT)
-        return error;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (parent.empty())
-        return ENOENT;
-    struct stat info {};
-    const bool folderExists = ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    return folderExists ? ENOENT : ENOTDIR;
-}
-
 } // namespace
 
-LineReader::LineReader(const std::string& path) : buffer_(kBufferSize) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        ThrowIoError(OpenErrorKind(path, errno));
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        const int error = errno;
-        ::close(fd_);
-        ThrowIoError(error);
-    }
-    // A folder opens fine on Linux and fails only at the first read; the user picked
-    // something that is not a file, which is an access problem, not a disk fault.
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd_);
-        ThrowIoError(EACCES);
-    }
-}
+LineReader::LineReader(const std::string& path) : file_(path), buffer_(kBufferSize) {}
 
-LineReader::~LineReader() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+LineReader::~LineReader() = default;
 
 void LineReader::Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0)
-        ThrowIoError(errno);
+    file_.Close();
 }
 
 bool LineReader::Fill() {
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
-        if (got > 0) {
-            pos_ = 0;
-            end_ = std::size_t(got);
-            return true;
-        }
-        if (got == 0)
-            return false;
-        if (errno != EINTR)
-            ThrowIoError(errno);
-    }
+    const std::size_t got = file_.Read(buffer_.data(), buffer_.size());
+    if (got == 0)
+        return false;
+    pos_ = 0;
+    end_ = got;
+    return true;
 }
 
 void LineReader::Append(const char* begin, const char* end) {

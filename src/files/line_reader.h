@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input_file.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ private:
     bool Fill();
     void Append(const char* begin, const char* end);
 
-    int fd_ = -1;
+    InputFile file_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/input_file.h"
+
+#include "files/read_error.h"
+#include "platform/utf16.h"
+#include "platform/windows_error.h"
+
+#include <algorithm>
+#include <windows.h>
+
+namespace kolomir {
+
+namespace {
+
+[[noreturn]] void ThrowFileError(unsigned long code) {
+    throw ReadError(WindowsFileErrorMessage(code));
+}
+
+HANDLE AsHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// Past MAX_PATH characters only the \\?\ form of a full path opens.
+std::wstring LongPathForm(const std::wstring& path) {
+    if (path.size() < MAX_PATH || path.starts_with(L"\\\\"))
+        return path;
+    const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0)
+        return path;
+    std::wstring full(length, L'\0');
+    const DWORD written = ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    if (written == 0 || written >= length)
+        return path;
+    full.resize(written);
+    return L"\\\\?\\" + full;
+}
+
+} // namespace
+
+InputFile::InputFile(const std::string& path) {
+    // An empty name is a file that is not there, as it is for open() on the other systems.
+    if (path.empty())
+        ThrowFileError(ERROR_FILE_NOT_FOUND);
+    const std::optional<std::wstring> wide = WideFromUtf8(path);
+    if (!wide || wide->find(L'\0') != std::wstring::npos)
+        ThrowFileError(ERROR_INVALID_NAME);
+    // Others may go on writing the file, as a draw history being updated: we read what is there.
+    // A folder fails here with ERROR_ACCESS_DENIED, the message the other systems give too.
+    const HANDLE handle = ::CreateFileW(LongPathForm(*wide).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        ThrowFileError(::GetLastError());
+    handle_ = reinterpret_cast<std::intptr_t>(handle);
+}
+
+InputFile::~InputFile() {
+    if (handle_ != -1)
+        ::CloseHandle(AsHandle(handle_));
+}
+
+std::size_t InputFile::Read(char* buffer, std::size_t size) {
+    const DWORD want = DWORD(std::min<std::size_t>(size, std::size_t(1) << 30));
+    DWORD got = 0;
+    if (!::ReadFile(AsHandle(handle_), buffer, want, &got, nullptr)) {
+        const DWORD code = ::GetLastError();
+        // A pipe whose writer has gone is at its end, not broken.
+        if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF)
+            return 0;
+        ThrowFileError(code);
+    }
+    return got;
+}
+
+void InputFile::Close() {
+    const std::intptr_t handle = handle_;
+    handle_ = -1;
+    if (handle != -1 && !::CloseHandle(AsHandle(handle)))
+        ThrowFileError(::GetLastError());
+}
+
+} // namespace kolomir
