@@ -20,21 +20,6 @@ HANDLE AsHandle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-// Past MAX_PATH characters only the \\?\ form of a full path opens.
-std::wstring LongPathForm(const std::wstring& path) {
-    if (path.size() < MAX_PATH || path.starts_with(L"\\\\"))
-        return path;
-    const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (length == 0)
-        return path;
-    std::wstring full(length, L'\0');
-    const DWORD written = ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
-    if (written == 0 || written >= length)
-        return path;
-    full.resize(written);
-    return L"\\\\?\\" + full;
-}
-
 } // namespace
 
 InputFile::InputFile(const std::string& path) {
@@ -46,7 +31,7 @@ InputFile::InputFile(const std::string& path) {
         ThrowFileError(ERROR_INVALID_NAME);
     // Others may go on writing the file, as a draw history being updated: we read what is there.
     // A folder fails here with ERROR_ACCESS_DENIED, the message the other systems give too.
-    const HANDLE handle = ::CreateFileW(LongPathForm(*wide).c_str(), GENERIC_READ,
+    const HANDLE handle = ::CreateFileW(wide->c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)

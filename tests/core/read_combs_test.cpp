@@ -158,11 +158,16 @@ TEST_F(ReadCombsTest, NamesEachKindOfOpenFailure) {
 }
 
 TEST_F(ReadCombsTest, UnreadableFileIsAccessDenied) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "mode bits are no read right on Windows; the platform tests lock a file instead";
+#else
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     const std::string path = dir.Write("6x45.txt", kTwoDraws);
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_EQ(LoadError(path), "File access denied");
+#endif
 }
 
 TEST(IoErrorMessage, FollowsTheSystemErrorNumber) {
