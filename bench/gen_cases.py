@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kolomir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the benchmark cases as the program reads them, the same on every machine.
 
 Usage: gen_cases.py FOLDER

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a draw history of the full 50,000 lines, as the program does at start-up.
 
 #include "bench_cases.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check run in memory, literal reference and every kernel this machine runs, on the same
 // cases: the real history with 1,000 mixed bets, 10,000 draws × 10,000 mixed bets, and the full
 // tables (50,000 draws × 100,001 six-number bets, kernels only: the literal run takes minutes).

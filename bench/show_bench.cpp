@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Show" in the real window, offscreen, beside the command on the same files: from the click to
 // the report painted, the window's peak memory, moving about the report and saving it.

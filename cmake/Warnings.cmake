@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolomir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every target of ours links kolomir_warnings, so the warning set lives in one place.
 add_library(kolomir_warnings INTERFACE)
 target_compile_options(kolomir_warnings INTERFACE

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a "Show": history bytes and bet bytes through both readers into a check run.
 // The literal run's report is checked for its invariants as it is printed, and every kernel this
 // machine runs, on one thread and on two, must write exactly that report and leave the same

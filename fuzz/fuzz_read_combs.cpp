@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history reader over arbitrary bytes: line splitting, the end marks, the number scan.
 #include "files/read_combs.h"
 #include "files/read_error.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolomir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the committed SVG sources of the program's pictures into the PNG files that the
 # program and the icon theme use. Run it after changing an SVG and commit both.
 # Needs rsvg-convert (Debian: librsvg2-bin).

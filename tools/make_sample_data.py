@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kolomir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the synthetic sample data in data/sample/: a draw history "6x45.txt" and a bet list
 "bets.txt". Both are made up from a fixed seed, so running this again gives the same files.
 With --standin it writes instead a history as long as the real one (1,238 draws), which the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolomir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot: the real main window on a virtual display (Xvfb), started in
 # data/sample with its draw history, after opening the sample bet list and clicking "Show".
 # With openbox installed the window gets a title bar, so the caption shows too.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the application, the main window (whose creation runs FormCreate), the
 // hidden About dialog, then the event loop until the main window closes.
 #include "app/program.h"

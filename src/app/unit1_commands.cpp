@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window, and what it does for the shell that decides them.
 #include "app/unit1.h"
 
@@ -6,7 +8,7 @@
 #include "app/report_view.h"
 #include "app/unit2.h"
 #include "app/urls.h"
-#include "report/decimal_separator.h"
+#include "platform/decimal_separator.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 

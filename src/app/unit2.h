@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The About dialog: a picture, the makers' contact lines and a link line that opens

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolomir-report: the check run of the program without its window. It loads the history and a
 // bet list the way the program does and writes the report to standard output.
 
@@ -6,26 +8,50 @@
 #include "files/read_bets.h"
 #include "files/read_error.h"
 #include "files/start_up.h"
-#include "report/decimal_separator.h"
+#include "platform/arguments.h"
+#include "platform/decimal_separator.h"
+#include "platform/output.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
 
+#include <cerrno>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using kolomir::cli::Command;
 
+// Writes all of `text` as the report goes out: unchanged bytes to a file or pipe, readable
+// text on a console; false, with errno set, when it cannot.
+bool WriteText(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = kolomir::WriteOutput(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+void Complain(const std::string& message) {
+    (void)WriteText(STDERR_FILENO, "kolomir-report: " + message + "\n");
+}
+
 void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::string& path) {
     if (!skipped.Empty())
-        std::fprintf(stderr, "kolomir-report: warning: %s\n", skipped.Message(path).c_str());
+        Complain("warning: " + skipped.Message(path));
 }
 
 // Numbers in the report follow the user's locale; C and POSIX give ".". Only the parts the
@@ -37,9 +63,9 @@ std::string UserDecimalSeparator() {
     return kolomir::LocaleDecimalSeparator();
 }
 
-int PrintAndExit(const char* text) {
-    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
-        std::perror("kolomir-report");
+int PrintAndExit(std::string_view text) {
+    if (!WriteText(STDOUT_FILENO, text)) {
+        Complain(std::strerror(errno));
         return 1;
     }
     return 0;
@@ -63,11 +89,16 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments = kolomir::Utf8Arguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments)
+        pointers.push_back(argument.c_str());
     Command command;
     try {
-        command = kolomir::cli::ParseCommandLine({argv + 1, std::size_t(argc - 1)});
+        command = kolomir::cli::ParseCommandLine(pointers);
     } catch (const kolomir::cli::UsageError& error) {
-        std::fprintf(stderr, "kolomir-report: %s\n%s", error.what(), kolomir::cli::kUsage);
+        Complain(error.what());
+        (void)WriteText(STDERR_FILENO, kolomir::cli::kUsage);
         return 2;
     }
     switch (command.action) {
@@ -83,7 +114,7 @@ int main(int argc, char** argv) {
         counting = kolomir::cli::ParseCounting(std::getenv("KOLOMIR_KERNEL"),
                                                std::getenv("KOLOMIR_THREADS"));
     } catch (const kolomir::cli::UsageError& error) {
-        std::fprintf(stderr, "kolomir-report: %s\n", error.what());
+        Complain(error.what());
         return 2;
     }
     try {
@@ -92,14 +123,13 @@ int main(int argc, char** argv) {
         // As compilers and GNU tools name a place in a file, so that editors can jump to it.
         const std::string place =
             error.Line() > 0 ? error.Path() + ":" + std::to_string(error.Line()) : error.Path();
-        std::fprintf(stderr, "kolomir-report: %s%s%s\n", place.c_str(), place.empty() ? "" : ": ",
-                     error.what());
+        Complain(place + (place.empty() ? "" : ": ") + error.what());
         return 1;
     } catch (const std::bad_alloc&) {
-        std::fputs("kolomir-report: Out of memory\n", stderr);
+        Complain("Out of memory");
         return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "kolomir-report: %s\n", error.what());
+        Complain(error.what());
         return 1;
     }
 }

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/stream_sink.h"
+
+#include "platform/output.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace kolomir::cli {
 
@@ -16,21 +19,11 @@ constexpr std::size_t kDirectBlock = std::size_t(32) << 10;
     throw std::system_error(error, std::generic_category(), "cannot write the report");
 }
 
-// pwrite ignores the offset on a descriptor opened for appending (">>"), and a pipe or a terminal
-// has no offsets at all: those take the report in order.
-bool TakesOffsets(int fd) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags >= 0 && (flags & O_APPEND) == 0 && ::lseek(fd, 0, SEEK_CUR) >= 0;
-}
-
 } // namespace
 
 StreamSink::StreamSink(int fd, std::size_t bufferSize, const WriteCalls& calls)
     : fd_(fd), calls_(calls), buffer_(new char[bufferSize]), size_(bufferSize),
-      placeable_(TakesOffsets(fd)) {}
+      placeableAt_(PlaceableOutputOffset(fd)) {}
 
 void StreamSink::Print(std::string_view line) {
     if (used_ + line.size() + 1 > size_)
@@ -59,19 +52,18 @@ void StreamSink::PrintBlock(std::string_view lines) {
 }
 
 bool StreamSink::BeginPlacedBlocks() {
-    if (!placeable_)
+    if (!placeableAt_)
         return false;
     Flush();
-    stretchStart_ = ::lseek(fd_, 0, SEEK_CUR);
-    if (stretchStart_ < 0)
-        ThrowWriteError(errno);
+    // Where the report starts: after what the sink wrote so far, and whatever the file held.
+    stretchStart_ = *placeableAt_ + written_;
     return true;
 }
 
 void StreamSink::PlaceBlock(std::uint64_t offset, std::string_view lines) {
-    off_t at = stretchStart_ + off_t(offset);
+    std::uint64_t at = stretchStart_ + offset;
     while (!lines.empty()) {
-        const ssize_t written = calls_.pwrite(fd_, lines.data(), lines.size(), at);
+        const ssize_t written = calls_.writeAt(fd_, lines.data(), lines.size(), at);
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
@@ -79,13 +71,14 @@ void StreamSink::PlaceBlock(std::uint64_t offset, std::string_view lines) {
         if (written == 0)
             ThrowWriteError(EIO);
         lines.remove_prefix(std::size_t(written));
-        at += written;
+        at += std::uint64_t(written);
     }
 }
 
 void StreamSink::EndPlacedBlocks(std::uint64_t bytes) {
-    if (::lseek(fd_, stretchStart_ + off_t(bytes), SEEK_SET) < 0)
+    if (!SetOutputOffset(fd_, stretchStart_ + bytes))
         ThrowWriteError(errno);
+    written_ += bytes;
 }
 
 void StreamSink::Finish() {
@@ -121,15 +114,13 @@ void StreamSink::WriteAll(std::string_view bytes) {
         if (written == 0)
             ThrowWriteError(EIO);
         bytes.remove_prefix(std::size_t(written));
+        written_ += std::uint64_t(written);
     }
 }
 
 void StreamSink::WaitUntilWritable() {
-    pollfd wanted{fd_, POLLOUT, 0};
-    while (calls_.poll(&wanted, 1, -1) < 0) {
-        if (errno != EINTR)
-            ThrowWriteError(errno);
-    }
+    if (!calls_.waitWritable(fd_))
+        ThrowWriteError(errno);
 }
 
 } // namespace kolomir::cli

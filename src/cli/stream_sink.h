@@ -1,22 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/output.h"
 #include "report/report_sink.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <poll.h>
+#include <optional>
 #include <string_view>
 #include <sys/types.h>
-#include <unistd.h>
 
 namespace kolomir::cli {
 
 /// The system calls a StreamSink writes through; tests put faulty ones in their place.
 struct WriteCalls {
-    ssize_t (*write)(int fd, const void* bytes, std::size_t count) = ::write;
-    ssize_t (*pwrite)(int fd, const void* bytes, std::size_t count, off_t offset) = ::pwrite;
-    int (*poll)(pollfd* fds, nfds_t count, int timeout) = ::poll;
+    ssize_t (*write)(int fd, const char* bytes, std::size_t count) = WriteOutput;
+    ssize_t (*writeAt)(int fd, const char* bytes, std::size_t count,
+                       std::uint64_t offset) = WriteOutputAt;
+    bool (*waitWritable)(int fd) = WaitUntilOutputWritable;
 };
 
 /// Writes report lines to a file descriptor, each ending in a newline, through a buffer of any
@@ -56,8 +59,9 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t size_;
     std::size_t used_ = 0;
-    bool placeable_;
-    off_t stretchStart_ = 0;
+    std::optional<std::uint64_t> placeableAt_;
+    std::uint64_t stretchStart_ = 0;
+    std::uint64_t written_ = 0; // by this sink, before the blocks it places
 };
 
 } // namespace kolomir::cli

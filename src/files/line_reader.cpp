@@ -1,14 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/line_reader.h"
 
 #include "files/read_error.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace kolomir {
@@ -19,19 +16,6 @@ constexpr char kEndOfFileMark = 26;
 constexpr std::size_t kBufferSize = 1 << 16;
 // Enough of the start of a file to tell UTF-16 from bytes, small enough to look at quickly.
 constexpr std::size_t kSniffedBytes = 4096;
-
-// ENOENT means two things: the file is missing, or a folder on its way is. Users act on
-// them differently, so they get different messages.
-int OpenErrorKind(const std::string& path, int error) {
-    if (error != ENOENT)
-        return error;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (parent.empty())
-        return ENOENT;
-    struct stat info {};
-    const bool folderExists = ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    return folderExists ? ENOENT : ENOTDIR;
-}
 
 const char* Find(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, std::size_t(end - begin)));
@@ -45,45 +29,17 @@ const char* Find(const char* begin, const char* end, char byte) {
 } // namespace
 
 // Not zero-filled: a short file's read touches only the pages it fills.
-LineReader::LineReader(std::string path) : path_(std::move(path)), buffer_(new char[kBufferSize]) {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        ThrowIoError(OpenErrorKind(path_, errno), path_);
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        const int error = errno;
-        ::close(fd_);
-        ThrowIoError(error, path_);
-    }
-    // A folder opens fine on Linux and fails only at the first read; the user picked
-    // something that is not a file, which is an access problem, not a disk fault.
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd_);
-        ThrowIoError(EACCES, path_);
-    }
-    regularFile_ = S_ISREG(info.st_mode);
-}
+LineReader::LineReader(std::string path)
+    : path_(std::move(path)), file_(path_), buffer_(new char[kBufferSize]) {}
 
-LineReader::~LineReader() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+LineReader::~LineReader() = default;
 
 void LineReader::Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0)
-        ThrowIoError(errno, path_);
+    file_.Close();
 }
 
 std::size_t LineReader::ReadSome(char* into, std::size_t size) {
-    for (;;) {
-        const ssize_t got = ::read(fd_, into, size);
-        if (got >= 0)
-            return std::size_t(got);
-        if (errno != EINTR)
-            ThrowIoError(errno, path_);
-    }
+    return file_.Read(into, size);
 }
 
 // A Windows editor saves "Unicode" text as UTF-16, mostly with a byte-order mark. Read as bytes,
@@ -180,19 +136,9 @@ bool LineReader::Fill() {
 // matters: no line end and no 26 lies in them. Jumping over them spares reading a huge empty file
 // page by page; the bytes jumped still count towards the line's length.
 std::int64_t LineReader::SkipHole() {
-    if (!regularFile_ || encoding_ != Encoding::Bytes)
+    if (encoding_ != Encoding::Bytes)
         return 0;
-    const off_t here = ::lseek(fd_, 0, SEEK_CUR);
-    if (here < 0)
-        return 0;
-    off_t data = ::lseek(fd_, here, SEEK_DATA);
-    if (data < 0 && errno == ENXIO)
-        data = ::lseek(fd_, 0, SEEK_END); // nothing but a hole up to the end, or the end itself
-    if (data < here) {
-        ::lseek(fd_, here, SEEK_SET);
-        return 0;
-    }
-    return data - here;
+    return std::int64_t(file_.SkipHole());
 }
 
 void LineReader::Feed(NumberScan& scan, const char* begin, const char* end) {

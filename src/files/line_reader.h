@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "files/scan_numbers.h"
+#include "platform/input_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,8 +52,7 @@ private:
     void ScanLine(NumberScan& scan);
 
     std::string path_;
-    int fd_ = -1;
-    bool regularFile_ = false;
+    InputFile file_;
     Encoding encoding_ = Encoding::Unknown;
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel for machines with AVX2 and BMI2: four words, 256 bets, per step. Only the code in
 // the target region uses these instructions, so the build runs everywhere.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel for any 64-bit machine: one word of 64 bets per step.
 
 #include "report/draw_kernels.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report_frame.h"
 
 #include "report/format_general.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check run the program executes: every bet is counted against a whole draw at once by a
 // kernel, the draw lines are written straight into large blocks, and long runs share the draws
 // between two threads. literal_check.cpp holds the plain reference that it must match.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open and "Show" off the window's thread. The window keeps painting, a long job gets
 // the busy dialog and its Stop, and what a job changes reaches the model and the report area

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's start-up, its error guard and the rules for commands and closing; the jobs off
 // the window's thread are in window_jobs.cpp.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/seams.h"
 #include "elf_fixture.h"
 #include "window_fixture.h"

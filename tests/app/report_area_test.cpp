@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report area as the player uses it: what it shows, what a copy holds and what Save
 // writes, each against the command's own output for the same files.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's screenshot: starts the real window in the working directory, opens the
 // bet list given as the first argument through the file-chooser seam, clicks "Show", and
 // saves what the display shows of the window to the PNG file given as the second argument;

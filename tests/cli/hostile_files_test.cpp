@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kolomir-report on files a player may pick by mistake: each run ends soon with the report or a
 // message naming the file and line, and its peak memory stays that of an ordinary run.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/stream_sink.h"
 
@@ -108,7 +109,7 @@ struct FakeOutput {
 };
 FakeOutput fake;
 
-ssize_t FakeWrite(int, const void* bytes, std::size_t count) {
+ssize_t FakeWrite(int, const char* bytes, std::size_t count) {
     // Bounded, so that a sink that keeps retrying fails the test instead of hanging it.
     if (++fake.calls > 10000) {
         errno = ENOSPC;
@@ -125,20 +126,20 @@ ssize_t FakeWrite(int, const void* bytes, std::size_t count) {
         }
     }
     const std::size_t taken = std::min<std::size_t>(count, 3);
-    fake.bytes.append(static_cast<const char*>(bytes), taken);
+    fake.bytes.append(bytes, taken);
     return ssize_t(taken);
 }
 
-ssize_t FakePwrite(int fd, const void* bytes, std::size_t count, off_t) {
+ssize_t FakeWriteAt(int fd, const char* bytes, std::size_t count, std::uint64_t) {
     return FakeWrite(fd, bytes, count);
 }
 
-int FakePoll(pollfd*, nfds_t, int) {
+bool FakeWait(int) {
     ++fake.polls;
-    return 1;
+    return true;
 }
 
-constexpr WriteCalls kFaulty{FakeWrite, FakePwrite, FakePoll};
+constexpr WriteCalls kFaulty{FakeWrite, FakeWriteAt, FakeWait};
 
 class StreamSinkFaultTest : public ::testing::Test {
 protected:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as they arrive from the wild: binary junk, huge lines, huge numbers, endless lines.
 // Each must end in stored rows or a clear message, with memory bounded by one line.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "files/start_up.h"
@@ -200,11 +202,16 @@ TEST_F(ReadCombsTest, NamesEachKindOfOpenFailure) {
 }
 
 TEST_F(ReadCombsTest, UnreadableFileIsAccessDenied) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "mode bits are no read right on Windows; the platform tests lock a file instead";
+#else
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     const std::string path = dir.Write("6x45.txt", kTwoDraws);
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_EQ(LoadError(path), "File access denied");
+#endif
 }
 
 TEST(IoErrorMessage, FollowsTheSystemErrorNumber) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kernel against the literal reference on seeded random inputs, many of them hostile:
 // repeated numbers in bets and draws, 0, 46..255, numbers stored from 256 + x, drawn numbers
 // outside a byte, every size mixed, bet counts around the 64-bet word, one draw or none.

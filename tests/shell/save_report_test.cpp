@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the report: the command's bytes exactly, and nothing lost when it cannot be done.
 

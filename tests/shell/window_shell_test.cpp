@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's decisions without a window: a recording front-end stands in for the toolkit.
 #include "shell/window_shell.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wrapping: where rows break, the arithmetic for runs of digits against plain measuring, and
 // the way from a point on screen to the report's bytes and back.

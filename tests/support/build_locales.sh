@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kolomir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the locales the tests switch to into FOLDER (for LOCPATH), once per test run: a test
 # machine may have none of them generated. A locale that cannot be built is left out, and the
 # tests that need it skip.

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A private folder for a test's files, removed with everything in it when the test ends.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,10 +16,18 @@ namespace kolomir::test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kolomir-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        // A random name that nobody else has made yet, on every system.
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path candidate =
+                base / ("kolomir-" + std::to_string(random()) + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) {
+                path_ = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("cannot make a temporary folder");
     }
     ~TempDir() {
         std::error_code ignored;
@@ -27,12 +38,20 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    /// Writes `bytes` to the file `name` in the folder, exactly as given; returns its path.
+    /// Writes `bytes` to the file `name` (UTF-8, folders made as needed) in the folder, exactly
+    /// as given; returns its path in UTF-8.
     std::string Write(const std::string& name, std::string_view bytes) const {
-        const std::filesystem::path file = path_ / name;
+        const std::filesystem::path file = path_ / FromUtf8(name);
+        std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
         out.write(bytes.data(), std::streamsize(bytes.size()));
-        return file.string();
+        const std::u8string utf8 = file.u8string();
+        return std::string(utf8.begin(), utf8.end());
+    }
+
+    /// A path from UTF-8 text: std::string alone means the ANSI code page on Windows.
+    static std::filesystem::path FromUtf8(std::string_view text) {
+        return std::filesystem::path(std::u8string(text.begin(), text.end()));
     }
 
 private:

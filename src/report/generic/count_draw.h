@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting loop of every kernel, written once. A kernel's file defines its instruction set's
 // building blocks as a struct and includes this file inside its target region, so that the loop
 // is compiled for that set (and only that kernel's code uses its instructions):

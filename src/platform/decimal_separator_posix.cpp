@@ -3,7 +3,7 @@
 // The C library's own locale data (what localedef built from the system's definitions) is the
 // user's setting as every other C program on the machine sees it; the toolkit's bundled
 // locale tables may disagree with it, so the window does not ask them.
-#include "report/decimal_separator.h"
+#include "platform/decimal_separator.h"
 
 #include <clocale>
 #include <cwchar>

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/input_file.h"
+
+#include "files/read_error.h"
+#include "platform/utf16.h"
+#include "platform/windows_error.h"
+
+#include <algorithm>
+#include <windows.h>
+
+namespace kolomir {
+
+namespace {
+
+[[noreturn]] void ThrowFileError(unsigned long code, const std::string& path) {
+    throw ReadError(WindowsFileErrorMessage(code), path);
+}
+
+HANDLE AsHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+} // namespace
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+    // An empty name is a file that is not there, as it is for open() on the other systems.
+    if (path.empty())
+        ThrowFileError(ERROR_FILE_NOT_FOUND, path_);
+    const std::optional<std::wstring> wide = WideFromUtf8(path);
+    if (!wide || wide->find(L'\0') != std::wstring::npos)
+        ThrowFileError(ERROR_INVALID_NAME, path_);
+    // Others may go on writing the file, as a draw history being updated: we read what is there.
+    // A folder fails here with ERROR_ACCESS_DENIED, the message the other systems give too.
+    const HANDLE handle = ::CreateFileW(wide->c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        ThrowFileError(::GetLastError(), path_);
+    handle_ = reinterpret_cast<std::intptr_t>(handle);
+}
+
+InputFile::~InputFile() {
+    if (handle_ != -1)
+        ::CloseHandle(AsHandle(handle_));
+}
+
+std::size_t InputFile::Read(char* buffer, std::size_t size) {
+    const DWORD want = DWORD(std::min<std::size_t>(size, std::size_t(1) << 30));
+    DWORD got = 0;
+    if (!::ReadFile(AsHandle(handle_), buffer, want, &got, nullptr)) {
+        const DWORD code = ::GetLastError();
+        // A pipe whose writer has gone is at its end, not broken.
+        if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF)
+            return 0;
+        ThrowFileError(code, path_);
+    }
+    return got;
+}
+
+// A hole reads as NUL bytes all the same; only the reading of a huge empty file is slower.
+std::uint64_t InputFile::SkipHole() {
+    return 0;
+}
+
+void InputFile::Close() {
+    const std::intptr_t handle = handle_;
+    handle_ = -1;
+    if (handle != -1 && !::CloseHandle(AsHandle(handle)))
+        ThrowFileError(::GetLastError(), path_);
+}
+
+} // namespace kolomir

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A file opened by its UTF-8 path and read as bytes, the same on every system.
+
+#include "files/read_error.h"
+#include "platform/input_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kolomir {
+namespace {
+
+std::string OpenError(const std::string& path) {
+    try {
+        InputFile file(path);
+    } catch (const ReadError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(InputFile, ReadsEveryByteOfAFileInACyrillicFolder) {
+    const test::TempDir dir;
+    // Every byte value, NUL, CR, LF and 26 among them, over several reads.
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes += char(i * 7 % 256);
+    const std::string path = dir.Write("Тиражи/архив 6x45.txt", bytes);
+
+    InputFile file(path);
+    std::string got;
+    char buffer[4096];
+    for (std::size_t n = 0; (n = file.Read(buffer, sizeof buffer)) > 0;)
+        got.append(buffer, n);
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+    file.Close();
+    EXPECT_EQ(got.size(), bytes.size());
+    EXPECT_TRUE(got == bytes);
+}
+
+TEST(InputFile, NamesWhatIsMissing) {
+    const test::TempDir dir;
+    const std::string folder = dir.Write("Тиражи/6x45.txt", "1 2 3 4 5 6 7\n");
+    const std::string base =
+        folder.substr(0, folder.size() - std::string("Тиражи/6x45.txt").size());
+    EXPECT_EQ(OpenError(base + "Тиражи/нет.txt"), "File not found");
+    EXPECT_EQ(OpenError(base + "Нет такой папки/6x45.txt"), "Invalid filename");
+    EXPECT_EQ(OpenError(base + "Тиражи"), "File access denied");
+    EXPECT_EQ(OpenError(""), "File not found");
+}
+
+} // namespace
+} // namespace kolomir
