@@ -15,7 +15,6 @@
 #include "report/run_check.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -54,12 +53,9 @@ void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::stri
         Complain("warning: " + skipped.Message(path));
 }
 
-// Numbers in the report follow the user's locale; C and POSIX give ".". Only the parts the
-// separator needs are loaded (its bytes, and the character set they are in): each other part
-// costs files read at every start, for nothing the report uses.
+// Numbers in the report follow the user's locale; C and POSIX give ".".
 std::string UserDecimalSeparator() {
-    std::setlocale(LC_NUMERIC, "");
-    std::setlocale(LC_CTYPE, "");
+    kolomir::AdoptUserNumericLocale();
     return kolomir::LocaleDecimalSeparator();
 }
 

@@ -33,6 +33,13 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 } // namespace
 
+void AdoptUserNumericLocale() {
+    // Only the parts the separator needs (its bytes, and the character set they are in): each
+    // other part costs files read at every start of the command, for nothing the report uses.
+    std::setlocale(LC_NUMERIC, "");
+    std::setlocale(LC_CTYPE, "");
+}
+
 std::string LocaleDecimalSeparator() {
     const char* point = std::localeconv()->decimal_point;
     if (point == nullptr || *point == '\0')

@@ -8,6 +8,11 @@
 
 namespace kolomir {
 
+// The separator comes from the Regional settings themselves. The C runtime's locale stays "C":
+// its number conversions, which the report's formatting goes through here, would take a
+// comma from it.
+void AdoptUserNumericLocale() {}
+
 std::string LocaleDecimalSeparator() {
     // The user's Regional settings, which may hold a separator of their own making; the C
     // library's locale on Windows ignores them and stays at ".".

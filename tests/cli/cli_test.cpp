@@ -12,14 +12,17 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <map>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace kolomir {
 namespace {
@@ -325,6 +328,8 @@ TEST(KolomirReportOutput, StreamsALargeReportWithoutHoldingIt) {
 #endif
 }
 
+// Non-blocking pipes are a Linux reader's doing; on Windows a pipe blocks.
+#ifndef _WIN32
 TEST(KolomirReportOutput, WaitsForANonBlockingPipeInsteadOfGivingUp) {
     // A reader that sets its pipe non-blocking and is slow to read: the command meets a full
     // pipe (EAGAIN) as soon as its first 64 KiB are out, and must wait, not fail.
@@ -377,6 +382,7 @@ TEST(KolomirReportOutput, WaitsForANonBlockingPipeInsteadOfGivingUp) {
     EXPECT_GT(out.size(), std::size_t(64) << 10);
     EXPECT_EQ(out, test::ReadWhole(file));
 }
+#endif
 
 // A locale with a decimal comma, built once for the test run (build_locales.sh).
 struct CommaLocale {
