@@ -128,7 +128,9 @@ TEST_F(HostileFiles, RandomBytesGiveRowsOrAMessage) {
 }
 
 TEST_F(HostileFiles, AHugeDigitRunIsNamedByItsEndsAndLength) {
-    const std::string digits = "1" + std::string(5 << 20, '7') + "9";
+    std::string digits = "1";
+    digits.append(5 << 20, '7');
+    digits += '9';
     const std::string path = dir.Write("bets", "1 2 3 4 5 6\n1 2 3 4 5 " + digits + "\n");
     try {
         (void)ReadBets(*model, path);
