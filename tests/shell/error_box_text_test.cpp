@@ -24,15 +24,19 @@ std::string Repeat(const std::string& piece, int times) {
 
 TEST(ErrorBoxText, FullStopAndShortening) {
     const std::string digits(300, '1');
+    // Appended piece by piece: GCC's optimiser misreads "'" + string as an overlapping copy.
+    std::string number = "'";
+    number.append(digits).append("' is not a valid integer value");
+    std::string numberShown = "'";
+    numberShown.append(digits, 0, 59).append("\u2026").append(digits, 0, 30);
+    numberShown.append("' is not a valid integer value.");
     const BoxCase cases[] = {
         {"letter", "File not found", "File not found."},
         {"Cyrillic last letter", "Ошибка", "Ошибка."},
         {"full stop kept", "Done.", "Done."},
         {"exclamation sorts before '.'", "Stop!", "Stop!"},
         {"empty", "", ""},
-        {"a huge number keeps both ends", "'" + digits + "' is not a valid integer value",
-         "'" + digits.substr(0, 59) + "\u2026" + digits.substr(0, 30) +
-             "' is not a valid integer value."},
+        {"a huge number keeps both ends", number, numberShown},
         // Characters, not bytes: a cut in the middle of a two-byte letter would leave the box
         // text invalid UTF-8.
         {"Cyrillic counted by letters", Repeat("Ж", 200),
