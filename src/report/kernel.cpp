@@ -26,7 +26,8 @@ bool Supports(Kernel kernel) {
         return bits && __builtin_cpu_supports("avx2");
     case Kernel::Avx512:
         return bits && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2");
+               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2") &&
+               __builtin_cpu_supports("avx512vpopcntdq");
     }
     return false;
 #else

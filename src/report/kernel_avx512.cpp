@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kernel for machines with AVX-512 (F, BW, VL, VBMI2): eight words, 512 bets, per step. Only
-// the code in the target region uses these instructions, so the build runs everywhere.
+// The kernel for machines with AVX-512 (F, BW, VL, VBMI2 and VPOPCNTDQ, which every processor
+// with VBMI2 also has): eight words, 512 bets, per step. Only the code in the target region uses
+// these instructions, so the build runs everywhere.
 
 #include "report/draw_kernels.h"
 
@@ -16,7 +17,7 @@
 #include "report/generic/target_region.h"
 
 // The instruction set, once for the code in the region and once for the templates it uses.
-#define KOLOMIR_AVX512_SET "avx512f,avx512bw,avx512vl,avx512vbmi2,bmi,bmi2,popcnt"
+#define KOLOMIR_AVX512_SET "avx512f,avx512bw,avx512vl,avx512vbmi2,avx512vpopcntdq,bmi,bmi2,popcnt"
 #define KOLOMIR_KERNEL_TARGET __attribute__((target(KOLOMIR_AVX512_SET)))
 KOLOMIR_TARGET_REGION(KOLOMIR_AVX512_SET)
 
@@ -46,15 +47,8 @@ struct Avx512 {
     }
     static Vector Zero() { return _mm512_setzero_si512(); }
 
-    // Bytes counted through a 16-entry table of nibble counts, then summed in eights.
     static Vector AddPopcounts(Vector sums, Vector v) {
-        const __m512i nibbles = _mm512_set4_epi32(0x04030302, 0x03020201, 0x03020201, 0x02010100);
-        const __m512i low = _mm512_set1_epi8(0x0F);
-        const __m512i lo = And(v, low);
-        const __m512i hi = And(_mm512_srli_epi16(v, 4), low);
-        const __m512i bytes =
-            _mm512_add_epi8(_mm512_shuffle_epi8(nibbles, lo), _mm512_shuffle_epi8(nibbles, hi));
-        return _mm512_add_epi64(sums, _mm512_sad_epu8(bytes, Zero()));
+        return _mm512_add_epi64(sums, _mm512_popcnt_epi64(v));
     }
     static std::uint64_t LaneSum(Vector sums) {
         alignas(64) std::uint64_t lanes[kWords];
