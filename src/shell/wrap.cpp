@@ -30,6 +30,20 @@ std::size_t DigitRun(std::string_view text, std::size_t at, std::size_t limit) {
     return i - at;
 }
 
+// Whether every byte of `text` is below 0x80, eight at a time.
+bool IsAscii(std::string_view text) {
+    std::size_t i = 0;
+    std::uint64_t any = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, text.data() + i, 8);
+        any |= v;
+    }
+    for (; i < text.size(); ++i)
+        any |= static_cast<unsigned char>(text[i]);
+    return (any & 0x8080808080808080ull) == 0;
+}
+
 } // namespace
 
 LineWrapper::LineWrapper(WrapMetrics metrics) : metrics_(std::move(metrics)) {
@@ -194,11 +208,41 @@ std::size_t LineWrapper::Step(std::string_view text, std::size_t offset, bool fo
 
 void RowMap::Build(const ReportStore& store, const LineWrapper& wrapper) {
     firstRows_.assign(store.LineCount() + 1, 0);
-    std::int64_t rows = 0;
+    pending_.clear();
+    for (std::size_t line = 0; line < store.LineCount(); ++line)
+        firstRows_[line] = wrapper.RowCount(store.Line(line));
+    Accumulate();
+}
+
+bool RowMap::BuildAscii(const ReportStore& store, const LineWrapper& wrapper,
+                        const std::atomic<bool>& stopped) {
+    firstRows_.assign(store.LineCount() + 1, 0);
+    pending_.clear();
     for (std::size_t line = 0; line < store.LineCount(); ++line) {
-        firstRows_[line] = rows;
-        rows += wrapper.RowCount(store.Line(line));
+        if (stopped.load(std::memory_order_relaxed))
+            return false;
+        const std::string_view text = store.Line(line);
+        if (IsAscii(text))
+            firstRows_[line] = wrapper.RowCount(text);
+        else
+            pending_.push_back(line);
     }
+    // Row numbers wait for the last counts: Complete sums them once.
+    return true;
+}
+
+void RowMap::Complete(const ReportStore& store, const LineWrapper& wrapper) {
+    for (const std::size_t line : pending_)
+        firstRows_[line] = wrapper.RowCount(store.Line(line));
+    pending_.clear();
+    Accumulate();
+}
+
+void RowMap::Accumulate() {
+    // Turns the row count of each line into the row where it starts, and the total.
+    std::int64_t rows = 0;
+    for (std::size_t line = 0; line + 1 < firstRows_.size(); ++line)
+        rows += std::exchange(firstRows_[line], rows);
     firstRows_.back() = rows;
 }
 

@@ -182,6 +182,37 @@ TEST(ReportLayout, RowsAndSelectionsAreTheReportsBytes) {
     EXPECT_EQ(layout.RowAt(layout.TotalRows() + 5).end, text.size() - 1);
 }
 
+// Laid out off the window's thread in two steps, the sample report has the rows of a layout made
+// at once, and the characters a toolkit measures on its own thread only are measured in the
+// second step alone.
+TEST(ReportLayout, PreparedThenCompletedIsTheSameLayout) {
+    auto store = std::make_shared<ReportStore>();
+    static_cast<void>(SampleReport(*store));
+    for (const int width : {7, 40, 1000}) {
+        const ReportLayout whole(store, Metrics(width));
+        bool measuring = false;
+        std::size_t measuredEarly = 0;
+        WrapMetrics metrics = Metrics(width);
+        metrics.other = [&](char32_t) {
+            measuredEarly += measuring ? 0 : 1;
+            return 3;
+        };
+        const std::atomic<bool> stopped = false;
+        const auto prepared = ReportLayout::Prepare(store, metrics, stopped);
+        ASSERT_NE(prepared, nullptr);
+        measuring = true;
+        prepared->Complete();
+        EXPECT_EQ(measuredEarly, 0u) << width;
+        ASSERT_EQ(prepared->TotalRows(), whole.TotalRows()) << width;
+        for (std::int64_t r = 0; r < whole.TotalRows(); ++r) {
+            ASSERT_EQ(prepared->RowAt(r).begin, whole.RowAt(r).begin) << width << " row " << r;
+            ASSERT_EQ(prepared->RowAt(r).end, whole.RowAt(r).end) << width << " row " << r;
+        }
+    }
+    const std::atomic<bool> stopped = true;
+    EXPECT_EQ(ReportLayout::Prepare(store, Metrics(40), stopped), nullptr);
+}
+
 TEST(ReportLayout, AnEmptyReportIsOneEmptyRow) {
     const ReportLayout layout(std::make_shared<ReportStore>(), Metrics(40));
     EXPECT_EQ(layout.TotalRows(), 0);
