@@ -95,10 +95,10 @@ public:
 
     /// The wait before the busy dialog came up: the window is held, as for any short command.
     double HeldMs() const { return dialogPaints_.empty() ? 0 : LargestGap(0, dialogPaints_[0]); }
-    /// The longest the window's thread went without a turn once the dialog was up, to the end.
+    /// The longest the window's thread went without a turn once the dialog was up, to the end;
+    /// 0 when the run ended before the dialog came up.
     double LargestGapMs() const {
-        return dialogPaints_.empty() ? LargestGap(0, turns_.back())
-                                     : LargestGap(dialogPaints_[0], turns_.back());
+        return dialogPaints_.empty() ? 0 : LargestGap(dialogPaints_[0], turns_.back());
     }
     /// The longest the dialog went without a paint while it was up.
     double LargestDialogGapMs() const {
@@ -207,8 +207,8 @@ double Ms(double seconds) {
     return seconds * 1000;
 }
 
-void RunCase(const char* name, const QString& history, std::int32_t draws, std::uint32_t fewest,
-             std::uint32_t most) {
+void RunCase(const char* caseKey, const char* name, const QString& history, std::int32_t draws,
+             std::uint32_t fewest, std::uint32_t most) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     const QString historyPath = folder.filePath(QStringLiteral("6x45.txt"));
@@ -295,13 +295,22 @@ void RunCase(const char* name, const QString& history, std::int32_t draws, std::
     std::printf("  command, report to a file (best of 3)   %8.3f s\n", command);
     std::printf("  window, click to painted                %8.3f s  (%.2f x the command)\n", click,
                 click / command);
-    std::printf("  of which laying out the whole report    %8.3f s\n", layout);
+    std::printf("  laying out the whole report at once     %8.3f s  (done by the run's job)\n",
+                layout);
     std::printf("  window, a second click                  %8.3f s\n", again);
-    std::printf("  frames: held %.0f ms before the busy dialog; then the largest gap %.1f ms "
-                "(busy dialog %zu paints, largest gap between them %.1f ms); second click: "
-                "largest gap %.1f ms\n",
-                gaps.HeldMs(), gaps.LargestGapMs(), gaps.DialogPaints(), gaps.LargestDialogGapMs(),
-                secondGaps.LargestGapMs());
+    auto frames = [](const char* which, const FrameGaps& watched) {
+        if (watched.DialogPaints() == 0)
+            std::printf("  frames, %s: no busy dialog, the run ended within its threshold\n",
+                        which);
+        else
+            std::printf("  frames, %s: held %.0f ms until the busy dialog; from then to the "
+                        "report painted the largest gap %.1f ms (the dialog painted %zu times, "
+                        "at most %.1f ms apart)\n",
+                        which, watched.HeldMs(), watched.LargestGapMs(), watched.DialogPaints(),
+                        watched.LargestDialogGapMs());
+    };
+    frames("first click", gaps);
+    frames("second click", secondGaps);
     std::printf("  window memory: %.0f MiB before, peak %.0f MiB (%.0f over the report and what "
                 "was there before), %.0f MiB kept; peak of a second run %.0f MiB\n",
                 before, peak, peak - before - reportMiB, kept, secondPeak);
@@ -311,6 +320,18 @@ void RunCase(const char* name, const QString& history, std::int32_t draws, std::
     std::printf("  Save report...                          %8.3f s  (%.2f x the command), %s\n",
                 save, save / command,
                 same ? "the command's bytes" : "DIFFERS from the command's report");
+    // For bench/run, which runs this a few times and holds the medians to the targets.
+    std::printf("json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
+                "\"click_s\": %.4f, \"again_s\": %.4f, \"gap_ms\": %.1f, "
+                "\"second_gap_ms\": %.1f, \"dialog\": %s, \"held_ms\": %.1f, "
+                "\"peak_mib\": %.1f, \"kept_mib\": %.1f, \"second_peak_mib\": %.1f, "
+                "\"ctrl_home_ms\": %.2f, \"middle_ms\": %.2f, \"page_down_ms\": %.2f, "
+                "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"save_s\": %.4f, "
+                "\"saved_same\": %s}\n",
+                caseKey, reportMiB, command, click, again, gaps.LargestGapMs(),
+                secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false",
+                gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheel, ctrlEnd,
+                save, same ? "true" : "false");
     std::fflush(stdout);
     form.reset();
     QDir::setCurrent(previous);
@@ -332,7 +353,7 @@ int main(int argc, char** argv) {
     } else {
         std::printf("History: %s\n", qPrintable(history));
     }
-    RunCase("real history x 100,001 bets of sizes 6..19", history, realDraws, 6, 19);
-    RunCase("50,000 draws x 100,001 six-number bets", history, 50000, 6, 6);
+    RunCase("real", "real history x 100,001 bets of sizes 6..19", history, realDraws, 6, 19);
+    RunCase("capacity", "50,000 draws x 100,001 six-number bets", history, 50000, 6, 6);
     return 0;
 }

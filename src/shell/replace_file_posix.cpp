@@ -15,6 +15,8 @@ namespace kolomir {
 
 namespace {
 
+constexpr std::uint64_t kFlushEvery = std::uint64_t(8) << 20;
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)
@@ -71,7 +73,18 @@ void ReplacingFile::Write(std::string_view bytes) {
             Fail(errno);
         }
         bytes.remove_prefix(std::size_t(written));
+        written_ += std::uint64_t(written);
     }
+#if defined(__linux__)
+    // The disk writes what is written while the rest is still being written, instead of all of
+    // it at the sync in Commit: for a report of a gigabyte that wait was a third of the save.
+    // Only a start: a failure here is met again by the sync.
+    if (written_ - flushed_ >= kFlushEvery) {
+        static_cast<void>(::sync_file_range(fd_, off_t(flushed_), off_t(written_ - flushed_),
+                                            SYNC_FILE_RANGE_WRITE));
+        flushed_ = written_;
+    }
+#endif
 }
 
 void ReplacingFile::Commit() {
