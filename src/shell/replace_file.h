@@ -36,7 +36,9 @@ private:
     int fd_ = -1;
     bool committed_ = false;
     std::uint64_t written_ = 0;
-    std::uint64_t flushed_ = 0; // the bytes the disk was asked to write already
+    std::uint64_t flushed_ = 0;   // the bytes the disk was asked to write already
+    std::uint64_t lastFlush_ = 0; // flushed_ as it was one step before
+    std::uint64_t settled_ = 0;   // the bytes on the disk and out of the page cache
 };
 
 } // namespace kolomir

@@ -47,6 +47,23 @@ TEST(SaveReport, WritesWhatTheCommandPrintsForTheSameFiles) {
     }
 }
 
+// A report of several of the store's chunks and of the steps in which the disk is asked to
+// write, ending part way into one, comes back byte for byte.
+TEST(SaveReport, ALargeReportComesBackWhole) {
+    test::TempDir folder;
+    ReportStore store;
+    std::string expected;
+    for (int line = 0; expected.size() < (std::size_t(41) << 20) + 12345; ++line) {
+        const std::string text = std::to_string(line) + ": " +
+                                 std::string(std::size_t(line % 5000), char('2' + line % 6));
+        store.Print(text);
+        expected += text + '\n';
+    }
+    const std::string saved = folder.Write("large.txt", std::string(60 << 20, 'x'));
+    SaveReport(store, saved);
+    EXPECT_TRUE(test::ReadWhole(saved) == expected);
+}
+
 TEST(SaveReport, AFailureNamesThePathAndLeavesNoTrace) {
     test::TempDir folder;
     ReportStore store;
