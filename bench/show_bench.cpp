@@ -14,12 +14,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <chrono>
@@ -66,6 +68,80 @@ double StatusMiB(const char* key) {
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
+
+// Watches the window's thread from the click on "Show" to the report painted: a timer that asks
+// for a turn of the event loop every few milliseconds, and the paints of the busy dialog. A turn
+// that comes late is a time the window could not paint: the dialog stood still.
+class FrameGaps final : public QObject {
+public:
+    FrameGaps() {
+        probe_.setTimerType(Qt::PreciseTimer);
+        probe_.setInterval(5);
+        connect(&probe_, &QTimer::timeout, this, [this] { turns_.push_back(Now()); });
+    }
+
+    void Start() {
+        clock_.start();
+        turns_ = {0};
+        dialogPaints_.clear();
+        qApp->installEventFilter(this);
+        probe_.start();
+    }
+    void Stop() {
+        turns_.push_back(Now());
+        probe_.stop();
+        qApp->removeEventFilter(this);
+    }
+
+    /// The wait before the busy dialog came up: the window is held, as for any short command.
+    double HeldMs() const { return dialogPaints_.empty() ? 0 : LargestGap(0, dialogPaints_[0]); }
+    /// The longest the window's thread went without a turn once the dialog was up, to the end;
+    /// 0 when the run ended before the dialog came up.
+    double LargestGapMs() const {
+        return dialogPaints_.empty() ? 0 : LargestGap(dialogPaints_[0], turns_.back());
+    }
+    /// The longest the dialog went without a paint while it was up.
+    double LargestDialogGapMs() const {
+        double largest = 0;
+        for (std::size_t i = 1; i < dialogPaints_.size(); ++i)
+            largest = std::max(largest, dialogPaints_[i] - dialogPaints_[i - 1]);
+        return largest;
+    }
+    std::size_t DialogPaints() const { return dialogPaints_.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (window->objectName() == QLatin1String("BusyDialog"))
+                dialogPaints_.push_back(Now());
+        }
+        return false;
+    }
+
+private:
+    double Now() const { return double(clock_.nsecsElapsed()) / 1e6; }
+    // The largest step between the turns in [from, to], the ends counted as turns.
+    double LargestGap(double from, double to) const {
+        double largest = 0;
+        double last = from;
+        for (const double turn : turns_) {
+            if (turn <= from)
+                continue;
+            const double at = std::min(turn, to);
+            largest = std::max(largest, at - last);
+            last = at;
+            if (turn >= to)
+                break;
+        }
+        return largest;
+    }
+
+    QElapsedTimer clock_;
+    QTimer probe_;
+    std::vector<double> turns_;
+    std::vector<double> dialogPaints_;
+};
 
 void WriteDraws(const QString& path, std::int32_t draws) {
     bench::Numbers numbers(20261216);
@@ -131,8 +207,8 @@ double Ms(double seconds) {
     return seconds * 1000;
 }
 
-void RunCase(const char* name, const QString& history, std::int32_t draws, std::uint32_t fewest,
-             std::uint32_t most) {
+void RunCase(const char* caseKey, const char* name, const QString& history, std::int32_t draws,
+             std::uint32_t fewest, std::uint32_t most) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     const QString historyPath = folder.filePath(QStringLiteral("6x45.txt"));
@@ -161,10 +237,13 @@ void RunCase(const char* name, const QString& history, std::int32_t draws, std::
 
     const double before = StatusMiB("VmRSS:");
     ResetPeak();
+    FrameGaps gaps;
+    gaps.Start();
     const double click = Seconds([&] {
         show->click();
         form->repaint();
     });
+    gaps.Stop();
     const double peak = StatusMiB("VmHWM:");
     const double kept = StatusMiB("VmRSS:");
 
@@ -202,10 +281,13 @@ void RunCase(const char* name, const QString& history, std::int32_t draws, std::
     QFile::remove(saved);
 
     ResetPeak();
+    FrameGaps secondGaps;
+    secondGaps.Start();
     const double again = Seconds([&] {
         show->click();
         form->repaint();
     });
+    secondGaps.Stop();
     const double secondPeak = StatusMiB("VmHWM:");
 
     std::printf("\n%s: report %.1f MiB, %lld rows in the report area\n", name, reportMiB,
@@ -213,8 +295,22 @@ void RunCase(const char* name, const QString& history, std::int32_t draws, std::
     std::printf("  command, report to a file (best of 3)   %8.3f s\n", command);
     std::printf("  window, click to painted                %8.3f s  (%.2f x the command)\n", click,
                 click / command);
-    std::printf("  of which laying out the whole report    %8.3f s\n", layout);
+    std::printf("  laying out the whole report at once     %8.3f s  (done by the run's job)\n",
+                layout);
     std::printf("  window, a second click                  %8.3f s\n", again);
+    auto frames = [](const char* which, const FrameGaps& watched) {
+        if (watched.DialogPaints() == 0)
+            std::printf("  frames, %s: no busy dialog, the run ended within its threshold\n",
+                        which);
+        else
+            std::printf("  frames, %s: held %.0f ms until the busy dialog; from then to the "
+                        "report painted the largest gap %.1f ms (the dialog painted %zu times, "
+                        "at most %.1f ms apart)\n",
+                        which, watched.HeldMs(), watched.LargestGapMs(), watched.DialogPaints(),
+                        watched.LargestDialogGapMs());
+    };
+    frames("first click", gaps);
+    frames("second click", secondGaps);
     std::printf("  window memory: %.0f MiB before, peak %.0f MiB (%.0f over the report and what "
                 "was there before), %.0f MiB kept; peak of a second run %.0f MiB\n",
                 before, peak, peak - before - reportMiB, kept, secondPeak);
@@ -224,6 +320,18 @@ void RunCase(const char* name, const QString& history, std::int32_t draws, std::
     std::printf("  Save report...                          %8.3f s  (%.2f x the command), %s\n",
                 save, save / command,
                 same ? "the command's bytes" : "DIFFERS from the command's report");
+    // For bench/run, which runs this a few times and holds the medians to the targets.
+    std::printf("json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
+                "\"click_s\": %.4f, \"again_s\": %.4f, \"gap_ms\": %.1f, "
+                "\"second_gap_ms\": %.1f, \"dialog\": %s, \"held_ms\": %.1f, "
+                "\"peak_mib\": %.1f, \"kept_mib\": %.1f, \"second_peak_mib\": %.1f, "
+                "\"ctrl_home_ms\": %.2f, \"middle_ms\": %.2f, \"page_down_ms\": %.2f, "
+                "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"save_s\": %.4f, "
+                "\"saved_same\": %s}\n",
+                caseKey, reportMiB, command, click, again, gaps.LargestGapMs(),
+                secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false",
+                gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheel, ctrlEnd,
+                save, same ? "true" : "false");
     std::fflush(stdout);
     form.reset();
     QDir::setCurrent(previous);
@@ -245,7 +353,7 @@ int main(int argc, char** argv) {
     } else {
         std::printf("History: %s\n", qPrintable(history));
     }
-    RunCase("real history x 100,001 bets of sizes 6..19", history, realDraws, 6, 19);
-    RunCase("50,000 draws x 100,001 six-number bets", history, 50000, 6, 6);
+    RunCase("real", "real history x 100,001 bets of sizes 6..19", history, realDraws, 6, 19);
+    RunCase("capacity", "50,000 draws x 100,001 six-number bets", history, 50000, 6, 6);
     return 0;
 }

@@ -43,7 +43,28 @@ void ReportView::SetReport(std::shared_ptr<const ReportStore> report) {
     report_ = report ? std::move(report) : std::make_shared<ReportStore>();
     layout_.reset();
     layoutWidth_ = -1;
-    Relayout();
+    ShowLaidOut();
+}
+
+void ReportView::SetLayout(std::unique_ptr<ReportLayout> layout) {
+    report_ = layout->SharedStore();
+    const WrapMetrics now = WrapMetricsNow();
+    // A resize or a new font while the run went on leaves a layout for other rows.
+    if (layout->Metrics().width == now.width && layout->Metrics().ascii == now.ascii) {
+        layout_ = std::move(layout);
+        layoutWidth_ = now.width;
+    } else {
+        layout_.reset();
+        layoutWidth_ = -1;
+    }
+    ShowLaidOut();
+}
+
+void ReportView::ShowLaidOut() {
+    if (layout_)
+        UpdateScrollRange();
+    else
+        Relayout();
     // The totals and the histogram stand at the end: that is what the player sees first.
     caret_ = anchor_ = TextEnd();
     caretX_.reset();
@@ -51,13 +72,14 @@ void ReportView::SetReport(std::shared_ptr<const ReportStore> report) {
     viewport()->update();
 }
 
-void ReportView::Relayout() {
-    const int width = std::max(1, viewport()->width() - 2 * kMargin);
-    if (layout_ && width == layoutWidth_)
-        return;
+int ReportView::LayoutWidth() const {
+    return std::max(1, viewport()->width() - 2 * kMargin);
+}
+
+WrapMetrics ReportView::WrapMetricsNow() const {
     const QFontMetrics metrics(font());
     WrapMetrics wrap;
-    wrap.width = width;
+    wrap.width = LayoutWidth();
     for (int c = 0; c < 128; ++c)
         wrap.ascii[std::size_t(c)] = metrics.horizontalAdvance(QChar(c));
     auto cache = std::make_shared<QHash<char32_t, int>>();
@@ -69,8 +91,19 @@ void ReportView::Relayout() {
         cache->insert(code, advance);
         return advance;
     };
-    layout_ = std::make_unique<ReportLayout>(report_, wrap);
+    return wrap;
+}
+
+void ReportView::Relayout() {
+    const int width = LayoutWidth();
+    if (layout_ && width == layoutWidth_)
+        return;
+    layout_ = std::make_unique<ReportLayout>(report_, WrapMetricsNow());
     layoutWidth_ = width;
+    UpdateScrollRange();
+}
+
+void ReportView::UpdateScrollRange() {
     const std::int64_t page = VisibleRowCount();
     // Rows beyond what a scroll bar can count are not met: a report the tables allow has far
     // fewer than two thousand million rows.

@@ -33,6 +33,11 @@ public:
 
     /// Shows `report`, which must not change while shown, with the caret at its end.
     void SetReport(std::shared_ptr<const ReportStore> report);
+    /// Shows the report of `layout`, as SetReport does, without laying it out again when it
+    /// was laid out for the area's WrapMetricsNow.
+    void SetLayout(std::unique_ptr<ReportLayout> layout);
+    /// How the area wraps at its present width and font.
+    WrapMetrics WrapMetricsNow() const;
     /// The report shown; never null.
     const std::shared_ptr<const ReportStore>& Report() const { return report_; }
     /// The whole report as text, lines joined by '\n' (meant for small reports and tests).
@@ -67,7 +72,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void ShowLaidOut();
     void Relayout();
+    void UpdateScrollRange();
+    int LayoutWidth() const;
     std::int64_t VisibleRowCount() const;
     std::int64_t TopRow() const;
     std::int64_t RowAtY(int y) const;

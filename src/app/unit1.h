@@ -110,6 +110,8 @@ private:
     std::string DecimalSeparator() override;
     std::optional<std::string> PickBetList(const std::string& title) override;
     void PresentReport(std::shared_ptr<const ReportStore> report) override;
+    std::optional<WrapMetrics> ReportMetrics() override;
+    void PresentLayout(std::unique_ptr<ReportLayout> layout) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override;
     void HandlePendingInput() override;

@@ -163,6 +163,15 @@ void TForm1::PresentReport(std::shared_ptr<const ReportStore> report) {
     Memo1->SetReport(std::move(report));
 }
 
+std::optional<WrapMetrics> TForm1::ReportMetrics() {
+    return Memo1->WrapMetricsNow();
+}
+
+void TForm1::PresentLayout(std::unique_ptr<ReportLayout> layout) {
+    Menu_SaveReport->setEnabled(true);
+    Memo1->SetLayout(std::move(layout));
+}
+
 void TForm1::WaitBusy(JobSignal& signal, const std::string& label,
                       const std::function<void()>& stop) {
     WaitWithBusyDialog(this, signal, QString::fromStdString(label), stop);

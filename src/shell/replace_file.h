@@ -5,6 +5,7 @@
 // A file that replaces another all at once. The one platform-specific piece of saving: a Windows
 // implementation sits beside replace_file_posix.cpp and the rest stays as it is.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ private:
     std::string temporary_;
     int fd_ = -1;
     bool committed_ = false;
+    std::uint64_t written_ = 0;
+    std::uint64_t flushed_ = 0;   // the bytes the disk was asked to write already
+    std::uint64_t lastFlush_ = 0; // flushed_ as it was one step before
+    std::uint64_t settled_ = 0;   // the bytes on the disk and out of the page cache
 };
 
 } // namespace kolomir

@@ -15,6 +15,8 @@ namespace kolomir {
 
 namespace {
 
+constexpr std::uint64_t kFlushEvery = std::uint64_t(8) << 20;
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)
@@ -71,7 +73,29 @@ void ReplacingFile::Write(std::string_view bytes) {
             Fail(errno);
         }
         bytes.remove_prefix(std::size_t(written));
+        written_ += std::uint64_t(written);
     }
+#if defined(__linux__)
+    // The disk writes what is written while the rest is still being written, instead of all of
+    // it at the sync in Commit. What it has written two steps back leaves the page cache, so
+    // that the next steps reuse those pages: new memory, on a virtual machine, is slower to
+    // hand out than the disk is to write. A failure here is met again by the sync.
+    if (written_ - flushed_ >= kFlushEvery) {
+        static_cast<void>(::sync_file_range(fd_, off_t(flushed_), off_t(written_ - flushed_),
+                                            SYNC_FILE_RANGE_WRITE));
+        if (lastFlush_ > settled_) {
+            const auto from = off_t(settled_);
+            const auto length = off_t(lastFlush_ - settled_);
+            static_cast<void>(::sync_file_range(
+                fd_, from, length,
+                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER));
+            static_cast<void>(::posix_fadvise(fd_, from, length, POSIX_FADV_DONTNEED));
+            settled_ = lastFlush_;
+        }
+        lastFlush_ = flushed_;
+        flushed_ = written_;
+    }
+#endif
 }
 
 void ReplacingFile::Commit() {

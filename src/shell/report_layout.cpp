@@ -17,6 +17,23 @@ ReportLayout::ReportLayout(std::shared_ptr<const ReportStore> store, const WrapM
     rows_.Build(*store_, wrapper_);
 }
 
+ReportLayout::ReportLayout(std::shared_ptr<const ReportStore> store, const WrapMetrics& metrics,
+                           Unbuilt)
+    : store_(std::move(store)), wrapper_(metrics) {}
+
+std::unique_ptr<ReportLayout> ReportLayout::Prepare(std::shared_ptr<const ReportStore> store,
+                                                    const WrapMetrics& metrics,
+                                                    const std::atomic<bool>& stopped) {
+    std::unique_ptr<ReportLayout> layout(new ReportLayout(std::move(store), metrics, Unbuilt{}));
+    if (!layout->rows_.BuildAscii(*layout->store_, layout->wrapper_, stopped))
+        return nullptr;
+    return layout;
+}
+
+void ReportLayout::Complete() {
+    rows_.Complete(*store_, wrapper_);
+}
+
 const std::vector<std::size_t>& ReportLayout::StartsOf(std::size_t line) const {
     for (const auto& [cached, starts] : recent_)
         if (cached == line)

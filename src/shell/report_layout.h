@@ -5,6 +5,7 @@
 #include "shell/report_store.h"
 #include "shell/wrap.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -27,9 +28,21 @@ public:
 
     /// Lays out `store` (which must not change while laid out) for `metrics`.
     ReportLayout(std::shared_ptr<const ReportStore> store, const WrapMetrics& metrics);
+    /// Lays out `store` for `metrics` on a thread other than the window's, which never calls
+    /// `metrics.other`; Complete must follow on the window's thread before any other call.
+    /// Gives nothing when `stopped` is set before it is done.
+    static std::unique_ptr<ReportLayout> Prepare(std::shared_ptr<const ReportStore> store,
+                                                 const WrapMetrics& metrics,
+                                                 const std::atomic<bool>& stopped);
+    /// Lays out what Prepare left: the few lines with other characters than ASCII.
+    void Complete();
 
     /// The report laid out.
     const ReportStore& Store() const { return *store_; }
+    /// The report laid out, to keep.
+    const std::shared_ptr<const ReportStore>& SharedStore() const { return store_; }
+    /// The metrics it was laid out for.
+    const WrapMetrics& Metrics() const { return wrapper_.Metrics(); }
     /// The rows of the whole report (0 for an empty one).
     std::int64_t TotalRows() const { return rows_.TotalRows(); }
     /// Report row `row`, clamped to the report; an empty report has one empty row.
@@ -45,6 +58,8 @@ public:
     std::int64_t RowOf(std::uint64_t offset) const;
 
 private:
+    struct Unbuilt {};
+    ReportLayout(std::shared_ptr<const ReportStore> store, const WrapMetrics& metrics, Unbuilt);
     const std::vector<std::size_t>& StartsOf(std::size_t line) const;
 
     std::shared_ptr<const ReportStore> store_;

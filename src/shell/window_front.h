@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/report_layout.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +41,15 @@ public:
     /// Puts a report into the report area in place of what it held, its end in view; nothing
     /// empties the area.
     virtual void PresentReport(std::shared_ptr<const ReportStore> report) = 0;
+    /// How the report area wraps now, so that a run can lay out its report before it hands it
+    /// over; `other` is only called on the window's thread. Nothing: the area lays out what it
+    /// is given.
+    virtual std::optional<WrapMetrics> ReportMetrics() { return std::nullopt; }
+    /// Puts a report laid out for what ReportMetrics gave into the report area, as
+    /// PresentReport does; an area that has changed its width or font since lays it out anew.
+    virtual void PresentLayout(std::unique_ptr<ReportLayout> layout) {
+        PresentReport(layout->SharedStore());
+    }
     /// Keeps the window painting, with the busy dialog saying `label` up, until `signal` is
     /// released; its "Stop", Escape and close button call `stop`.
     virtual void WaitBusy(JobSignal& signal, const std::string& label,

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -84,6 +85,8 @@ struct WindowShell::OpenJob final : Job {
 
 struct WindowShell::RunJob final : Job {
     void Work() override {
+        // A report of a gigabyte takes a while to give back to the system.
+        previous.reset();
         StoppableSink sink(*report, stopped);
         try {
             runCheck(*model, shablon, sink, separator);
@@ -92,6 +95,9 @@ struct WindowShell::RunJob final : Job {
             throw;
         }
         begun = true;
+        // Laying out the rows of a large report takes long enough to stop the window's paints.
+        if (metrics)
+            layout = ReportLayout::Prepare(report, *metrics, stopped);
     }
 
     CheckRun runCheck;
@@ -101,6 +107,11 @@ struct WindowShell::RunJob final : Job {
     // A fresh store each run: a stopped run's lines never mix with the report on show.
     std::shared_ptr<ReportStore> report = std::make_shared<ReportStore>();
     bool begun = false;
+    // The report area's metrics when the run began, and the layout made for them.
+    std::optional<WrapMetrics> metrics;
+    std::unique_ptr<ReportLayout> layout;
+    // The report the area let go of, for the job to free.
+    std::shared_ptr<const ReportStore> previous;
 };
 
 bool WindowShell::RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
@@ -184,16 +195,22 @@ void WindowShell::Show() {
         // Two reports of a gigabyte would double what the window holds: a large one goes
         // before the run makes the next, a small one stays in view until the new one is whole.
         if (shown_ && shown_->Size() > kKeptDuringRun) {
-            shown_.reset();
             front_.PresentReport(nullptr);
+            job->previous = std::move(shown_);
         }
+        job->metrics = front_.ReportMetrics();
         if (!RunOffThread(job, "Checking the bets against every draw...", false))
             return;
         // The lines printed before an error stay in the report area, as they would have if
         // each had gone straight into it.
         if (job->begun) {
             shown_ = job->report;
-            front_.PresentReport(shown_);
+            if (job->layout) {
+                job->layout->Complete();
+                front_.PresentLayout(std::move(job->layout));
+            } else {
+                front_.PresentReport(shown_);
+            }
         }
         if (job->error)
             std::rethrow_exception(job->error);

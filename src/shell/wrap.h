@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,8 @@ public:
     std::size_t OffsetAt(std::string_view row, std::int64_t x) const;
     /// The byte offset of the character boundary after (`forward`) or before `offset`.
     static std::size_t Step(std::string_view text, std::size_t offset, bool forward);
+    /// The metrics it wraps for.
+    const WrapMetrics& Metrics() const { return metrics_; }
 
 private:
     // Calls onRow(start) for the start of every row after the first.
@@ -58,6 +61,13 @@ class RowMap {
 public:
     /// Counts the rows of every line of `store`.
     void Build(const ReportStore& store, const LineWrapper& wrapper);
+    /// Counts the rows of the lines of plain ASCII without ever asking the wrapper's metrics
+    /// for other characters, which a toolkit may measure on its own thread only; the other
+    /// lines wait for Complete. Gives false, with the map unusable, once `stopped` is set.
+    bool BuildAscii(const ReportStore& store, const LineWrapper& wrapper,
+                    const std::atomic<bool>& stopped);
+    /// Counts the rows of the lines BuildAscii left.
+    void Complete(const ReportStore& store, const LineWrapper& wrapper);
     /// The rows of the whole report.
     std::int64_t TotalRows() const { return firstRows_.empty() ? 0 : firstRows_.back(); }
     /// The line and its row at report row `row` (clamped to the report).
@@ -66,7 +76,10 @@ public:
     std::int64_t FirstRow(std::size_t line) const { return firstRows_.at(line); }
 
 private:
+    void Accumulate();
+
     std::vector<std::int64_t> firstRows_; // per line, and the total after the last
+    std::vector<std::size_t> pending_;    // lines BuildAscii left, their rows not yet counted
 };
 
 } // namespace kolomir

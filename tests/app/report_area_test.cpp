@@ -139,6 +139,39 @@ private slots:
         QVERIFY(!QApplication::clipboard()->text().isEmpty());
         QCOMPARE(recorder.questions.size(), std::size_t(1));
     }
+
+    // A report the run laid out for the area's metrics is shown as it is; one laid out before
+    // the area changed its width shows the rows of the width it has now.
+    void aLayoutMadeForAnotherWidthIsRedone_data() {
+        QTest::addColumn<int>("widerBy");
+        QTest::newRow("the area's width") << 0;
+        QTest::newRow("a width it had before") << 37;
+    }
+    void aLayoutMadeForAnotherWidthIsRedone() {
+        QFETCH(int, widerBy);
+        ReportView memo;
+        memo.resize(300, 200);
+        memo.show();
+        auto report = std::make_shared<ReportStore>();
+        for (int line = 0; line < 50; ++line)
+            report->Print(std::to_string(line) + ": " + std::string(200, '3'));
+        report->Print("Ставок = 100001");
+        memo.SetReport(report);
+        const int rowsAtOnce = memo.verticalScrollBar()->maximum();
+        const QStringList endAtOnce = memo.VisibleRows();
+
+        memo.SetReport(nullptr);
+        WrapMetrics metrics = memo.WrapMetricsNow();
+        metrics.width += widerBy;
+        const std::atomic<bool> stopped = false;
+        auto layout = ReportLayout::Prepare(report, metrics, stopped);
+        layout->Complete();
+        memo.SetLayout(std::move(layout));
+        QCOMPARE(memo.Report(), std::shared_ptr<const ReportStore>(report));
+        QCOMPARE(memo.verticalScrollBar()->maximum(), rowsAtOnce);
+        QCOMPARE(memo.VisibleRows(), endAtOnce);
+        QVERIFY(memo.CaretAtEnd());
+    }
 };
 
 } // namespace kolomir::test

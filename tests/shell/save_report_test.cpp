@@ -26,9 +26,8 @@ TEST(SaveReport, WritesWhatTheCommandPrintsForTheSameFiles) {
         test::TempDir folder;
         std::filesystem::copy_file(kSample + "/6x45.txt", folder.Path() / "6x45.txt");
         std::filesystem::copy_file(kSample + "/bets.txt", folder.Path() / "bets.txt");
-        std::vector<std::string> arguments = {"bets.txt"};
-        if (shablon)
-            arguments.insert(arguments.begin(), "--shablon");
+        const auto arguments = shablon ? std::vector<std::string>{"--shablon", "bets.txt"}
+                                       : std::vector<std::string>{"bets.txt"};
         const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, arguments, folder.Path(),
                                               {"PATH=/usr/bin:/bin"});
         ASSERT_EQ(command.exitCode, 0) << command.err;
@@ -45,6 +44,23 @@ TEST(SaveReport, WritesWhatTheCommandPrintsForTheSameFiles) {
         EXPECT_EQ(std::filesystem::status(saved).permissions() & std::filesystem::perms::owner_read,
                   std::filesystem::perms::owner_read);
     }
+}
+
+// A report of several of the store's chunks and of the steps in which the disk is asked to
+// write, ending part way into one, comes back byte for byte.
+TEST(SaveReport, ALargeReportComesBackWhole) {
+    test::TempDir folder;
+    ReportStore store;
+    std::string expected;
+    for (int line = 0; expected.size() < (std::size_t(41) << 20) + 12345; ++line) {
+        std::string text = std::to_string(line);
+        text.append(": ").append(std::size_t(line % 5000), char('2' + line % 6));
+        store.Print(text);
+        expected.append(text).push_back('\n');
+    }
+    const std::string saved = folder.Write("large.txt", std::string(60 << 20, 'x'));
+    SaveReport(store, saved);
+    EXPECT_TRUE(test::ReadWhole(saved) == expected);
 }
 
 TEST(SaveReport, AFailureNamesThePathAndLeavesNoTrace) {

@@ -59,6 +59,12 @@ struct RecordingFront final : WindowFront {
             report->ForEachPiece([&](std::string_view piece) { shown += piece; });
         events.push_back("report");
     }
+    std::optional<WrapMetrics> ReportMetrics() override { return metrics; }
+    void PresentLayout(std::unique_ptr<ReportLayout> given) override {
+        layout = std::move(given);
+        PresentReport(layout->SharedStore());
+        events.back() = "laid-out report";
+    }
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override {
         busyLabels.push_back(label);
@@ -80,6 +86,8 @@ struct RecordingFront final : WindowFront {
     std::vector<std::string> busyLabels;
     std::function<void(const std::function<void()>& stop)> whileBusy;
     std::function<void()> pendingInput;
+    std::optional<WrapMetrics> metrics;
+    std::unique_ptr<ReportLayout> layout;
 };
 
 /// A started shell in a folder holding `history` as 6x45.txt (none when empty).
@@ -291,6 +299,39 @@ TEST(Show, PresentsTheRunsReport) {
     EXPECT_EQ(started.front.events, std::vector<std::string>{"report"});
     EXPECT_EQ(started.front.shown, started.DirectReport());
     EXPECT_TRUE(started.front.busyLabels.empty());
+}
+
+// A front that says how its report area wraps gets the report laid out by the run's job, rows
+// as a layout on the window's thread would make them; what only the window's thread may
+// measure is measured there.
+TEST(Show, LaysTheReportOutBeforeHandingItOver) {
+    Started started;
+    started.Open("bets.txt", kBets);
+    started.front.events.clear();
+    const std::thread::id windowThread = std::this_thread::get_id();
+    std::vector<std::thread::id> measuredOn;
+    WrapMetrics metrics;
+    metrics.width = 30;
+    metrics.ascii.fill(2);
+    metrics.other = [&](char32_t) {
+        measuredOn.push_back(std::this_thread::get_id());
+        return 3;
+    };
+    started.front.metrics = metrics;
+    started.shell->Show();
+
+    EXPECT_EQ(started.front.events, std::vector<std::string>{"laid-out report"});
+    EXPECT_EQ(started.front.shown, started.DirectReport());
+    ASSERT_NE(started.front.layout, nullptr);
+    const ReportLayout& given = *started.front.layout;
+    ASSERT_FALSE(measuredOn.empty()); // the totals are in Cyrillic
+    for (const std::thread::id thread : measuredOn)
+        EXPECT_EQ(thread, windowThread);
+    metrics.other = [](char32_t) { return 3; };
+    const ReportLayout direct(given.SharedStore(), metrics);
+    ASSERT_EQ(given.TotalRows(), direct.TotalRows());
+    for (std::int64_t r = 0; r < direct.TotalRows(); ++r)
+        EXPECT_EQ(given.RowAt(r).end, direct.RowAt(r).end) << "row " << r;
 }
 
 /// A run that clears, prints two lines, then does `then`.

@@ -182,6 +182,46 @@ TEST(ReportLayout, RowsAndSelectionsAreTheReportsBytes) {
     EXPECT_EQ(layout.RowAt(layout.TotalRows() + 5).end, text.size() - 1);
 }
 
+// Laid out off the window's thread in two steps, a report has the rows of a layout made at
+// once, and the characters a toolkit measures on its own thread only are measured in the second
+// step alone: the sample report, and one large enough to be counted in two halves at once.
+TEST(ReportLayout, PreparedThenCompletedIsTheSameLayout) {
+    auto sample = std::make_shared<ReportStore>();
+    const std::string text = SampleReport(*sample);
+    auto large = std::make_shared<ReportStore>();
+    while (large->Size() < (std::uint64_t(5) << 20))
+        large->PrintBlock(text);
+    for (const auto& store : {sample, large}) {
+        for (const int width : {7, 40, 1000}) {
+            const ReportLayout whole(store, Metrics(width));
+            std::atomic<bool> measuring = false;
+            std::atomic<std::size_t> measuredEarly = 0;
+            WrapMetrics metrics = Metrics(width);
+            metrics.other = [&](char32_t) {
+                measuredEarly += measuring ? 0 : 1;
+                return 3;
+            };
+            const std::atomic<bool> stopped = false;
+            const auto prepared = ReportLayout::Prepare(store, metrics, stopped);
+            ASSERT_NE(prepared, nullptr);
+            measuring = true;
+            prepared->Complete();
+            const std::string where =
+                std::to_string(store->Size()) + " bytes, width " + std::to_string(width);
+            EXPECT_EQ(measuredEarly, 0u) << where;
+            ASSERT_EQ(prepared->TotalRows(), whole.TotalRows()) << where;
+            for (std::size_t line = 0; line < store->LineCount(); ++line) {
+                const std::uint64_t start = store->LineStart(line);
+                ASSERT_EQ(prepared->RowOf(start), whole.RowOf(start)) << where << " line " << line;
+            }
+            for (std::int64_t r = 0; r < std::min<std::int64_t>(whole.TotalRows(), 5000); ++r)
+                ASSERT_EQ(prepared->RowAt(r).end, whole.RowAt(r).end) << where << " row " << r;
+        }
+    }
+    const std::atomic<bool> stopped = true;
+    EXPECT_EQ(ReportLayout::Prepare(large, Metrics(40), stopped), nullptr);
+}
+
 TEST(ReportLayout, AnEmptyReportIsOneEmptyRow) {
     const ReportLayout layout(std::make_shared<ReportStore>(), Metrics(40));
     EXPECT_EQ(layout.TotalRows(), 0);
