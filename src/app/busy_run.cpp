@@ -7,8 +7,24 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 
 namespace kolomir {
+
+bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) {
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const bool pending = signal.CallOnRelease(
+        [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+    if (pending) {
+        deadline.start(timeout);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    signal.ForgetWake();
+    return signal.Released();
+}
 
 void WaitWithBusyDialog(QWidget* parent, JobSignal& signal, const QString& label,
                         const std::function<void()>& stop) {

@@ -112,6 +112,7 @@ private:
     void PresentReport(std::shared_ptr<const ReportStore> report) override;
     std::optional<WrapMetrics> ReportMetrics() override;
     void PresentLayout(std::unique_ptr<ReportLayout> layout) override;
+    bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override;
     void HandlePendingInput() override;

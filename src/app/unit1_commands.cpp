@@ -172,6 +172,10 @@ void TForm1::PresentLayout(std::unique_ptr<ReportLayout> layout) {
     Memo1->SetLayout(std::move(layout));
 }
 
+bool TForm1::WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) {
+    return kolomir::WaitPainting(signal, timeout);
+}
+
 void TForm1::WaitBusy(JobSignal& signal, const std::string& label,
                       const std::function<void()>& stop) {
     WaitWithBusyDialog(this, signal, QString::fromStdString(label), stop);

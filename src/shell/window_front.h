@@ -4,6 +4,7 @@
 
 #include "shell/report_layout.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ public:
     virtual void PresentLayout(std::unique_ptr<ReportLayout> layout) {
         PresentReport(layout->SharedStore());
     }
+    /// Keeps the window painting for up to `timeout`, or until `signal` is released, without
+    /// taking the player's input, which waits until the job has ended; gives whether the
+    /// signal was released. A short job is over before anything would have to show it.
+    virtual bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) = 0;
     /// Keeps the window painting, with the busy dialog saying `label` up, until `signal` is
     /// released; its "Stop", Escape and close button call `stop`.
     virtual void WaitBusy(JobSignal& signal, const std::string& label,

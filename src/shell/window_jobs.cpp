@@ -150,9 +150,10 @@ bool WindowShell::RunOffThread(const std::shared_ptr<Job>& job, const std::strin
     };
     {
         const Settle settle{*this, worker, *job, abandonOnStop};
-        // A short job simply holds the window, as any command does; a long one would leave it
-        // unpainted, which desktops flag as "not responding".
-        if (!job->signal.WaitFor(settings_.busyAfter))
+        // A short job ends before a dialog could be read; a long one gets the dialog, and its
+        // Stop. The window paints throughout: desktops flag one that does not as "not
+        // responding".
+        if (!front_.WaitPainting(job->signal, settings_.busyAfter))
             front_.WaitBusy(job->signal, label, [this] { Stop(); });
         front_.HandlePendingInput();
     }

@@ -30,6 +30,29 @@ class BusyRunTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Before the dialog comes up the window still paints: its timers run, and the wait ends
+    // at the job's release, or at the threshold without one.
+    void theWaitBeforeTheDialogKeepsTheWindowGoing() {
+        QWidget window;
+        window.show();
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(5);
+
+        JobSignal never;
+        QVERIFY(!WaitPainting(never, 60ms));
+        QVERIFY(ticks > 0);
+
+        JobSignal released;
+        std::thread job([&released] {
+            std::this_thread::sleep_for(30ms);
+            released.Release();
+        });
+        QVERIFY(WaitPainting(released, 600s));
+        job.join();
+    }
+
     void aJobDoneAlreadyShowsNoDialog() {
         QWidget window;
         JobSignal signal;

@@ -65,6 +65,10 @@ struct RecordingFront final : WindowFront {
         PresentReport(layout->SharedStore());
         events.back() = "laid-out report";
     }
+    bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override {
+        paintingWaits.push_back(timeout);
+        return signal.WaitFor(timeout);
+    }
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override {
         busyLabels.push_back(label);
@@ -83,6 +87,7 @@ struct RecordingFront final : WindowFront {
     std::string dialogTitle;
     bool controls = true;
     std::string shown = "typed by the player";
+    std::vector<std::chrono::milliseconds> paintingWaits;
     std::vector<std::string> busyLabels;
     std::function<void(const std::function<void()>& stop)> whileBusy;
     std::function<void()> pendingInput;
@@ -276,6 +281,8 @@ TEST(Open, ALongReadGetsTheBusyDialogAndAStopKeepsTheListBefore) {
     started.Open("first.txt", kBets);
     EXPECT_EQ(started.model.BetCount, 2);
     EXPECT_EQ(started.front.busyLabels, std::vector<std::string>{"Reading the bet list..."});
+    // The window painted while it waited for the threshold, before the dialog came up.
+    EXPECT_EQ(started.front.paintingWaits, std::vector<std::chrono::milliseconds>{0ms});
 
     // The second read never ends while the window waits: Stop gives it up.
     HeldReader never;
