@@ -5,6 +5,7 @@
 // A file that replaces another all at once. The one platform-specific piece of saving: a Windows
 // implementation sits beside replace_file_posix.cpp and the rest stays as it is.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,10 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail(int error) const;
-
     std::string path_;
     std::string temporary_;
-    int fd_ = -1;
+    // A descriptor, or on Windows the file's handle; -1 once closed.
+    std::intptr_t file_ = -1;
     bool committed_ = false;
 };
 

@@ -224,10 +224,12 @@ TEST(Open, CancelFailureAndSuccess) {
         std::vector<std::string> events = started.front.events;
         // A box about the list ends with its full path, on a line of its own; the warning names
         // the file in its text as well.
-        const std::string folder = started.folder.Path().string();
+        // The folder's own separator: '\\' on Windows.
+        std::string folder = started.folder.Path().string();
+        folder += char(std::filesystem::path::preferred_separator);
         for (std::string& event : events) {
-            if (const std::size_t at = event.find("\n" + folder + "/"); at != std::string::npos)
-                event.replace(at + 1, folder.size(), "FOLDER");
+            if (const std::size_t at = event.find("\n" + folder); at != std::string::npos)
+                event.replace(at + 1, folder.size(), "FOLDER/");
             if (event.starts_with("warning")) {
                 EXPECT_NE(event.find("\"mine.txt\""), std::string::npos) << c.name;
                 EXPECT_TRUE(event.ends_with("\nFOLDER/mine.txt")) << event;
