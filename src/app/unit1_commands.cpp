@@ -7,10 +7,10 @@
 #include "app/read_version.h"
 #include "app/report_view.h"
 #include "app/unit2.h"
-#include "app/urls.h"
 #include "platform/decimal_separator.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
+#include "shell/urls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
