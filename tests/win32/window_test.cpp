@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Windows window as the player meets it: kolomir.exe started in a folder of its own and
+// worked from outside by its control numbers, its report read back and held to the command's.
+
+#include "../cli/run_program.h"
+#include "support/temp_dir.h"
+#include "win32/control_ids.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace kolomir::test {
+namespace {
+
+const std::filesystem::path kSample = KOLOMIR_SAMPLE_DATA;
+
+std::wstring Program() {
+    return std::filesystem::path(KOLOMIR_WINDOW_BINARY).wstring();
+}
+
+// A folder holding the sample's history and bet list.
+void CopySample(const TempDir& folder) {
+    std::filesystem::copy_file(kSample / "6x45.txt", folder.Path() / "6x45.txt");
+    std::filesystem::copy_file(kSample / "bets.txt", folder.Path() / "bets.txt");
+}
+
+// The position and size of a control in its window's client area, in pixels at 96 dpi.
+RECT ClientRect(HWND control) {
+    RECT frame{};
+    GetWindowRect(control, &frame);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&frame), 2);
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return {MulDiv(frame.left, 96, dpi), MulDiv(frame.top, 96, dpi), MulDiv(frame.right, 96, dpi),
+            MulDiv(frame.bottom, 96, dpi)};
+}
+
+TEST(Win32Window, StartsWithTheVersionCaptionTheLayoutAndTheReportControlsOff) {
+    TempDir folder;
+    CopySample(folder);
+    RunningWindow program(Program(), folder.Path());
+    const HWND main = program.MainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(RunningWindow::Caption(main), "Kolomir v1.1.0.0");
+    EXPECT_FALSE(IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)));
+    EXPECT_FALSE(IsWindowEnabled(program.Control(IDC_CHECK_SHABLON)));
+    EXPECT_EQ(RunningWindow::Caption(program.Control(IDC_BUTTON_SHOW)), "Show");
+    EXPECT_EQ(RunningWindow::Caption(program.Control(IDC_CHECK_SHABLON)), "Шаблон");
+    EXPECT_EQ(program.ReportText(), "");
+
+    RECT outer{};
+    GetWindowRect(main, &outer);
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(MulDiv(outer.right - outer.left, 96, dpi), 500);
+    EXPECT_EQ(MulDiv(outer.bottom - outer.top, 96, dpi), 550);
+    const struct {
+        int id;
+        RECT frame;
+    } controls[] = {
+        {IDC_IMAGE_BANNER, {16, 9, 16 + 468, 9 + 60}},
+        {IDC_MEMO1, {16, 88, 16 + 329, 88 + 337}},
+        {IDC_BUTTON_SHOW, {370, 88, 370 + 105, 88 + 41}},
+        {IDC_CHECK_SHABLON, {369, 144, 369 + 97, 144 + 17}},
+    };
+    for (const auto& control : controls) {
+        const RECT at = ClientRect(program.Control(control.id));
+        EXPECT_EQ(at.left, control.frame.left) << control.id;
+        EXPECT_EQ(at.top, control.frame.top) << control.id;
+        EXPECT_EQ(at.right, control.frame.right) << control.id;
+        EXPECT_EQ(at.bottom, control.frame.bottom) << control.id;
+    }
+}
+
+TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
+    TempDir folder;
+    CopySample(folder);
+    RunningWindow program(Program(), folder.Path());
+    ASSERT_NE(program.MainWindow(), nullptr);
+    program.AnswerOpen((folder.Path() / "bets.txt").wstring());
+    program.Command(IDM_OPEN);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)); }));
+    EXPECT_TRUE(IsWindowEnabled(program.Control(IDC_CHECK_SHABLON)));
+
+    for (const bool shablon : {false, true}) {
+        // Built whole, not by an insert, which GCC's optimiser misreads as a null dereference.
+        const std::vector<std::string> arguments =
+            shablon ? std::vector<std::string>{"--shablon", "bets.txt"}
+                    : std::vector<std::string>{"bets.txt"};
+        const ProgramRun command = RunProgram(KOLOMIR_REPORT_BINARY, arguments, folder.Path(), {});
+        ASSERT_EQ(command.exitCode, 0) << command.err;
+        ASSERT_GT(command.out.size(), 1000u);
+
+        SendMessageW(program.Control(IDC_CHECK_SHABLON), BM_SETCHECK,
+                     shablon ? BST_CHECKED : BST_UNCHECKED, 0);
+        program.Command(IDC_BUTTON_SHOW);
+        WaitUntil([&] { return program.ReportText() == command.out; });
+        EXPECT_EQ(program.ReportText(), command.out) << "shablon " << shablon;
+    }
+}
+
+TEST(Win32Window, AnErrorBoxOnABadHistoryLeavesTheWindowUsable) {
+    TempDir folder;
+    folder.Write("bets.txt", "1 2 3 4 5 6\n");
+    folder.Write("huge.txt", "1 2 3 4 5 99999999999\n");
+    RunningWindow program(Program(), folder.Path());
+
+    // No history: the box comes before the window shows, captioned with the versioned title.
+    const HWND box = program.WaitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(RunningWindow::Caption(box), "Kolomir v1.1.0.0");
+    EXPECT_EQ(RunningWindow::BoxText(box).rfind("File not found.", 0), 0u)
+        << RunningWindow::BoxText(box);
+    RunningWindow::CloseBox(box);
+
+    ASSERT_NE(program.MainWindow(), nullptr);
+    EXPECT_FALSE(IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)));
+    // A number too large in a bet list: another box, and the controls stay off.
+    program.AnswerOpen((folder.Path() / "huge.txt").wstring());
+    program.Command(IDM_OPEN);
+    const HWND second = program.WaitForMessageBox();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(RunningWindow::BoxText(second).find("99999999999"), std::string::npos)
+        << RunningWindow::BoxText(second);
+    RunningWindow::CloseBox(second);
+    EXPECT_FALSE(IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)));
+
+    // The window goes on: a good list, then a run over no draws at all.
+    program.AnswerOpen((folder.Path() / "bets.txt").wstring());
+    program.Command(IDM_OPEN);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)); }));
+    program.Command(IDC_BUTTON_SHOW);
+    ASSERT_TRUE(WaitUntil([&] { return !program.ReportText().empty(); }));
+    const std::string report = program.ReportText();
+    EXPECT_EQ(report.rfind("Ставок = 1\n", 0), 0u) << report;
+    EXPECT_TRUE(program.Running());
+}
+
+} // namespace
+} // namespace kolomir::test
