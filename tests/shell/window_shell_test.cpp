@@ -241,6 +241,15 @@ TEST(Open, CancelFailureAndSuccess) {
     }
 }
 
+TEST(Open, AWarningNamesACyrillicFileAsItIs) {
+    Started started;
+    started.Open("ставки.txt", kBets + "1 2 3 4 0 0\n");
+    ASSERT_EQ(started.front.events.size(), 2u);
+    const std::string& warning = started.front.events[1];
+    EXPECT_NE(warning.find("\"ставки.txt\""), std::string::npos) << warning;
+    EXPECT_TRUE(warning.ends_with("ставки.txt")) << warning;
+}
+
 TEST(Open, AShorterListLeavesNoBetOfTheLongerOne) {
     Started started;
     started.Open("long.txt", "1 2 11 25 38 45 3 29 40 7 8 9 10\n1 2 11 25 38 45\n");
