@@ -12,12 +12,6 @@
 
 namespace kolomir::win32 {
 
-namespace {
-
-constexpr wchar_t kAboutClass[] = L"KolomirTAboutForm";
-
-} // namespace
-
 TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
     static const bool registered = [instance] {
         WNDCLASSEXW type{};
@@ -26,14 +20,14 @@ TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
         type.hInstance = instance;
         type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        type.lpszClassName = kAboutClass;
+        type.lpszClassName = KOLOMIR_ABOUT_CLASS;
         return RegisterClassExW(&type) != 0;
     }();
     static_cast<void>(registered);
     picture_ = static_cast<HBITMAP>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     // A sizeable frame whose title bar carries only the close button.
-    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kAboutClass, Wide(kAboutCaption).c_str(),
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, KOLOMIR_ABOUT_CLASS, Wide(kAboutCaption).c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, Scaled(427),
                               Scaled(296), owner, nullptr, instance, this);
     Label1 = AddLine(IDC_LABEL1, Wide(kAboutLabel1).c_str(), 8, lineFont_.Handle());

@@ -10,8 +10,6 @@ namespace kolomir::win32 {
 
 namespace {
 
-constexpr wchar_t kBusyClass[] = L"KolomirBusy";
-
 LRESULT CALLBACK BusyProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE)
         SetWindowLongPtrW(
@@ -45,7 +43,7 @@ void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label
         type.hInstance = instance;
         type.hCursor = LoadCursorW(nullptr, IDC_APPSTARTING);
         type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        type.lpszClassName = kBusyClass;
+        type.lpszClassName = KOLOMIR_BUSY_CLASS;
         return RegisterClassExW(&type) != 0;
     }();
     static_cast<void>(registered);
@@ -55,7 +53,7 @@ void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label
     const Font font(8);
     RECT outer{0, 0, Scaled(300), Scaled(100)};
     AdjustWindowRectEx(&outer, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
-    const HWND busy = CreateWindowExW(WS_EX_DLGMODALFRAME, kBusyClass, caption,
+    const HWND busy = CreateWindowExW(WS_EX_DLGMODALFRAME, KOLOMIR_BUSY_CLASS, caption,
                                       WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
                                       outer.right - outer.left, outer.bottom - outer.top, owner,
                                       nullptr, instance, const_cast<std::function<void()>*>(&stop));

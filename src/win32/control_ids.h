@@ -5,9 +5,11 @@
 // The numbers of the windows' controls, menu items and resources. The resource script includes
 // this file too, so it holds only #defines; the window tests find controls by these numbers.
 
-// The main window's class, which a test looks for.
+// The window classes, by which a test finds the windows.
 #define KOLOMIR_FORM1_CLASS L"KolomirTForm1"
 #define KOLOMIR_REPORT_CLASS L"KolomirReportView"
+#define KOLOMIR_ABOUT_CLASS L"KolomirTAboutForm"
+#define KOLOMIR_BUSY_CLASS L"KolomirBusy"
 
 // Controls of the main window.
 #define IDC_MEMO1 101

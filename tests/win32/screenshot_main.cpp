@@ -60,7 +60,7 @@ HWND FindAbout(HWND owner) {
     GetWindowThreadProcessId(owner, &process);
     HWND found = nullptr;
     kolomir::test::WaitUntil([&] {
-        found = FindWindowW(L"KolomirTAboutForm", nullptr);
+        found = FindWindowW(KOLOMIR_ABOUT_CLASS, nullptr);
         return found != nullptr && IsWindowVisible(found);
     });
     return found;

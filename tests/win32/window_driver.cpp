@@ -93,7 +93,7 @@ RunningWindow::~RunningWindow() {
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         Sleep(100);
     }
-    if (main_ != nullptr)
+    if (main_ != nullptr && Running())
         PostMessageW(main_, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
         TerminateProcess(process_.hProcess, 1);
@@ -114,15 +114,23 @@ HWND RunningWindow::MainWindow() {
     return main_;
 }
 
-HWND RunningWindow::WaitForMessageBox(std::chrono::milliseconds timeout) {
-    HWND box = nullptr;
+HWND RunningWindow::WaitForWindow(const wchar_t* type, std::chrono::milliseconds timeout) {
+    HWND found = nullptr;
     WaitUntil(
         [&] {
-            box = FindTopLevel(process_.dwProcessId, L"#32770", true);
-            return box != nullptr || !Running();
+            found = FindTopLevel(process_.dwProcessId, type, true);
+            return found != nullptr || !Running();
         },
         timeout);
-    return box;
+    return found;
+}
+
+HWND RunningWindow::WaitForMessageBox(std::chrono::milliseconds timeout) {
+    return WaitForWindow(L"#32770", timeout);
+}
+
+bool RunningWindow::WaitForExit(std::chrono::milliseconds timeout) {
+    return WaitForSingleObject(process_.hProcess, DWORD(timeout.count())) == WAIT_OBJECT_0;
 }
 
 std::string RunningWindow::BoxText(HWND box) {

@@ -32,6 +32,10 @@ public:
 
     /// The main window once it is on screen; null if it does not come.
     HWND MainWindow();
+    /// A visible top-level window of the program of class `type`, once one is up; null if none
+    /// comes within `timeout`.
+    HWND WaitForWindow(const wchar_t* type,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
     /// A message box of the program, once one is up; null if none comes within `timeout`.
     HWND WaitForMessageBox(std::chrono::milliseconds timeout = std::chrono::seconds(30));
     /// The text and caption of a message box.
@@ -51,6 +55,8 @@ public:
     static std::string Caption(HWND window);
     /// Whether the program is still running.
     bool Running() const;
+    /// Waits up to `timeout` for the program to end; gives whether it did.
+    bool WaitForExit(std::chrono::milliseconds timeout);
 
 private:
     PROCESS_INFORMATION process_{};

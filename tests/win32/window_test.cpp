@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace kolomir::test {
 namespace {
@@ -140,6 +144,54 @@ TEST(Win32Window, AnErrorBoxOnABadHistoryLeavesTheWindowUsable) {
     const std::string report = program.ReportText();
     EXPECT_EQ(report.rfind("Ставок = 1\n", 0), 0u) << report;
     EXPECT_TRUE(program.Running());
+}
+
+// A history and a bet list whose run takes a second or more, long past the busy threshold.
+void WriteLongRun(const TempDir& folder) {
+    std::mt19937 random(45);
+    std::vector<int> numbers(45);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    auto six = [&] {
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        std::string line;
+        for (int i = 0; i < 6; ++i)
+            line.append(" ").append(std::to_string(numbers[std::size_t(i)]));
+        return line;
+    };
+    std::string history;
+    for (int draw = 1; draw <= 50000; ++draw)
+        history.append(std::to_string(draw)).append(six()).append("\n");
+    std::string bets;
+    for (int bet = 0; bet < 20000; ++bet)
+        bets.append(six()).append("\n");
+    folder.Write("6x45.txt", history);
+    folder.Write("bets.txt", bets);
+}
+
+TEST(Win32Window, ALongRunShowsTheBusyDialogWhoseStopKeepsTheReportAndACloseEndsIt) {
+    TempDir folder;
+    WriteLongRun(folder);
+    RunningWindow program(Program(), folder.Path());
+    ASSERT_NE(program.MainWindow(), nullptr);
+    program.AnswerOpen((folder.Path() / "bets.txt").wstring());
+    program.Command(IDM_OPEN);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)); }));
+
+    program.Command(IDC_BUTTON_SHOW);
+    const HWND busy = program.WaitForWindow(KOLOMIR_BUSY_CLASS);
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(RunningWindow::Caption(busy), "Kolomir v1.1.0.0");
+    EXPECT_EQ(RunningWindow::Caption(GetDlgItem(busy, IDC_BUSY_STOP)), "Stop");
+    PostMessageW(GetDlgItem(busy, IDC_BUSY_STOP), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(busy); }));
+    // The stopped run presents nothing: the area keeps what it held.
+    EXPECT_EQ(program.ReportText(), "");
+
+    // Closing the window during a run stops the run, then the program ends.
+    program.Command(IDC_BUTTON_SHOW);
+    ASSERT_NE(program.WaitForWindow(KOLOMIR_BUSY_CLASS), nullptr);
+    PostMessageW(program.MainWindow(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(program.WaitForExit(std::chrono::seconds(30)));
 }
 
 } // namespace
