@@ -164,7 +164,10 @@ LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM w, LPARAM l
 LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_COMMAND:
-        Command(LOWORD(w));
+        // A menu item, a click on "Show" or on the banner; a double click on them sends its
+        // own notification as well, which is no second command.
+        if (HIWORD(w) == 0)
+            Command(LOWORD(w));
         return 0;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
