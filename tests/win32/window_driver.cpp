@@ -148,8 +148,16 @@ void RunningWindow::Command(int id) {
 }
 
 void RunningWindow::AnswerOpen(const std::wstring& path) {
+    Answer(KOLOMIR_ANSWER_OPEN, path);
+}
+
+void RunningWindow::AnswerSave(const std::wstring& path) {
+    Answer(KOLOMIR_ANSWER_SAVE, path);
+}
+
+void RunningWindow::Answer(unsigned long kind, const std::wstring& path) {
     COPYDATASTRUCT data{};
-    data.dwData = KOLOMIR_ANSWER_OPEN;
+    data.dwData = kind;
     data.cbData = DWORD(path.size() * sizeof(wchar_t));
     data.lpData = const_cast<wchar_t*>(path.data());
     DWORD_PTR ignored = 0;

@@ -47,6 +47,8 @@ public:
     void Command(int id);
     /// Answers the next open dialog of the program with `path`.
     void AnswerOpen(const std::wstring& path);
+    /// Answers the next save dialog of the program with `path`.
+    void AnswerSave(const std::wstring& path);
     /// The control `id` of the main window.
     HWND Control(int id);
     /// The report area's whole text.
@@ -59,6 +61,8 @@ public:
     bool WaitForExit(std::chrono::milliseconds timeout);
 
 private:
+    void Answer(unsigned long kind, const std::wstring& path);
+
     PROCESS_INFORMATION process_{};
     HWND main_ = nullptr;
 };

@@ -92,6 +92,7 @@ TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)); }));
     EXPECT_TRUE(IsWindowEnabled(program.Control(IDC_CHECK_SHABLON)));
 
+    std::string lastReport;
     for (const bool shablon : {false, true}) {
         // Built whole, not by an insert, which GCC's optimiser misreads as a null dereference.
         const std::vector<std::string> arguments =
@@ -106,7 +107,15 @@ TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
         program.Command(IDC_BUTTON_SHOW);
         WaitUntil([&] { return program.ReportText() == command.out; });
         EXPECT_EQ(program.ReportText(), command.out) << "shablon " << shablon;
+        lastReport = command.out;
     }
+
+    // File > Save report writes the report's bytes, under a name no code page but UTF-16 holds.
+    const std::filesystem::path saved = folder.Path() / L"отчёт.txt";
+    program.AnswerSave(saved.wstring());
+    program.Command(IDM_SAVE_REPORT);
+    WaitUntil([&] { return ReadWhole(saved) == lastReport; });
+    EXPECT_EQ(ReadWhole(saved), lastReport);
 }
 
 TEST(Win32Window, AnErrorBoxOnABadHistoryLeavesTheWindowUsable) {
