@@ -141,6 +141,13 @@ void TForm1::ShowCentred() {
 }
 
 bool TForm1::TranslateNavigation(MSG& message) {
+    // A button outside a dialog box is nobody's default button, so Windows would give Enter to
+    // the window, which does nothing with it; "Show" takes it, as it takes Space.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+        message.hwnd == Button_Show) {
+        SendMessageW(Button_Show, BM_CLICK, 0, 0);
+        return true;
+    }
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
