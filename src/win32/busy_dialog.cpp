@@ -81,11 +81,7 @@ void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label
                 PostQuitMessage(got == 0 ? int(message.wParam) : 1);
                 break;
             }
-            if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
-                (message.hwnd == busy || IsChild(busy, message.hwnd))) {
-                stop();
-                continue;
-            }
+            // The dialog's keys as in a dialog box: Escape comes as IDCANCEL, which stops.
             if (!IsDialogMessageW(busy, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);

@@ -196,6 +196,14 @@ TEST(Win32Window, ALongRunShowsTheBusyDialogWhoseStopKeepsTheReportAndACloseEnds
     // The stopped run presents nothing: the area keeps what it held.
     EXPECT_EQ(program.ReportText(), "");
 
+    // Escape in the busy dialog stops too.
+    program.Command(IDC_BUTTON_SHOW);
+    const HWND again = program.WaitForWindow(KOLOMIR_BUSY_CLASS);
+    ASSERT_NE(again, nullptr);
+    PostMessageW(GetDlgItem(again, IDC_BUSY_STOP), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(again); }));
+    EXPECT_EQ(program.ReportText(), "");
+
     // Closing the window during a run stops the run, then the program ends.
     program.Command(IDC_BUTTON_SHOW);
     ASSERT_NE(program.WaitForWindow(KOLOMIR_BUSY_CLASS), nullptr);
