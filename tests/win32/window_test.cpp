@@ -4,6 +4,7 @@
 // worked from outside by its control numbers, its report read back and held to the command's.
 
 #include "../cli/run_program.h"
+#include "shell/urls.h"
 #include "support/temp_dir.h"
 #include "win32/control_ids.h"
 #include "window_driver.h"
@@ -79,6 +80,40 @@ TEST(Win32Window, StartsWithTheVersionCaptionTheLayoutAndTheReportControlsOff) {
         EXPECT_EQ(at.top, control.frame.top) << control.id;
         EXPECT_EQ(at.right, control.frame.right) << control.id;
         EXPECT_EQ(at.bottom, control.frame.bottom) << control.id;
+    }
+}
+
+TEST(Win32Window, AboutIsModalShowsTheLinkAndClosesWhereItWas) {
+    TempDir folder;
+    CopySample(folder);
+    RunningWindow program(Program(), folder.Path());
+    const HWND main = program.MainWindow();
+    ASSERT_NE(main, nullptr);
+    RECT moved{};
+    for (int showing = 0; showing < 2; ++showing) {
+        program.Command(IDM_ABOUT);
+        const HWND about = program.WaitForWindow(KOLOMIR_ABOUT_CLASS);
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(RunningWindow::Caption(about), "About...");
+        EXPECT_EQ(RunningWindow::Caption(GetDlgItem(about, IDC_LABEL4)), Url_Author);
+        EXPECT_EQ(RunningWindow::Caption(GetDlgItem(about, IDC_BUTTON_CLOSE)), "Закрыть");
+        EXPECT_FALSE(IsWindowEnabled(main)) << "the About dialog is modal";
+        RECT at{};
+        GetWindowRect(about, &at);
+        if (showing == 0) {
+            // Moved by the player, it comes back there the next time.
+            SetWindowPos(about, nullptr, at.left + 40, at.top + 30, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER);
+            WaitUntil([&] {
+                GetWindowRect(about, &moved);
+                return moved.left == at.left + 40;
+            });
+        } else {
+            EXPECT_EQ(at.left, moved.left);
+            EXPECT_EQ(at.top, moved.top);
+        }
+        PostMessageW(GetDlgItem(about, IDC_BUTTON_CLOSE), BM_CLICK, 0, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about) && IsWindowEnabled(main); }));
     }
 }
 
