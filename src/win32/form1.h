@@ -86,6 +86,9 @@ private:
     bool ShablonChecked() override;
     std::string DecimalSeparator() override;
     std::optional<std::string> PickBetList(const std::string& title) override;
+    std::optional<std::string> PickReportFile(const std::string& title) override;
+    bool Ask(const std::string& title, const std::string& text) override;
+    void ShowWaitCursor(bool on) override;
     void PresentReport(std::shared_ptr<const ReportStore> report) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override;

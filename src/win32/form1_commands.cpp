@@ -4,8 +4,6 @@
 #include "win32/form1.h"
 
 #include "platform/decimal_separator.h"
-#include "shell/copy_limit.h"
-#include "shell/save_report.h"
 #include "shell/urls.h"
 #include "win32/about_form.h"
 #include "win32/busy_dialog.h"
@@ -47,52 +45,11 @@ void TForm1::Menu_OpenClick() {
 }
 
 void TForm1::Menu_SaveReportClick() {
-    // Nothing may change the report area's store while a run is under way.
-    if (shell_->Busy())
-        return;
-    shell_->Guard([this] {
-        std::wstring path;
-        if (answerSave_) {
-            path = *std::exchange(answerSave_, std::nullopt);
-        } else {
-            std::vector<wchar_t> name(kPathRoom, L'\0');
-            lastSave_.copy(name.data(), std::min(lastSave_.size(), kPathRoom - 1));
-            const std::wstring filter = Filter({L"Text (*.txt)", L"*.txt", L"All files", L"*"});
-            OPENFILENAMEW dialog{};
-            dialog.lStructSize = sizeof dialog;
-            dialog.hwndOwner = window_;
-            dialog.lpstrFilter = filter.c_str();
-            dialog.lpstrFile = name.data();
-            dialog.nMaxFile = DWORD(name.size());
-            dialog.lpstrTitle = L"Save report";
-            dialog.lpstrDefExt = L"txt";
-            dialog.Flags =
-                OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
-            if (!GetSaveFileNameW(&dialog))
-                return;
-            path = name.data();
-        }
-        lastSave_ = path;
-        const HCURSOR old = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        try {
-            SaveReport(*Memo1->Report(), Narrow(path));
-        } catch (...) {
-            SetCursor(old);
-            throw;
-        }
-        SetCursor(old);
-    });
+    shell_->SaveReport(Memo1->Report());
 }
 
 void TForm1::OfferToSave(std::uint64_t bytes) {
-    std::string text = "The selection holds ";
-    text += std::to_string(bytes);
-    text += " bytes, more than the clipboard can take (";
-    text += std::to_string(kClipboardLimit);
-    text += "), so nothing was copied.\n\nSave the whole report to a file instead?";
-    if (MessageBoxW(window_, Wide(text).c_str(), Wide(shell_->ApplicationTitle()).c_str(),
-                    MB_YESNO | MB_ICONQUESTION) == IDYES)
-        Menu_SaveReportClick();
+    shell_->CopyRefused(bytes, Memo1->Report());
 }
 
 void TForm1::Menu_ExitClick() {
@@ -171,6 +128,37 @@ std::optional<std::string> TForm1::PickBetList(const std::string& title) {
         return std::nullopt;
     lastOpen_ = name.data();
     return Narrow(lastOpen_);
+}
+
+std::optional<std::string> TForm1::PickReportFile(const std::string& title) {
+    if (answerSave_)
+        return Narrow(*std::exchange(answerSave_, std::nullopt));
+    std::vector<wchar_t> name(kPathRoom, L'\0');
+    lastSave_.copy(name.data(), std::min(lastSave_.size(), kPathRoom - 1));
+    const std::wstring filter = Filter({L"Text (*.txt)", L"*.txt", L"All files", L"*"});
+    const std::wstring caption = Wide(title);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window_;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = name.data();
+    dialog.nMaxFile = DWORD(name.size());
+    dialog.lpstrTitle = caption.c_str();
+    dialog.lpstrDefExt = L"txt";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
+    if (!GetSaveFileNameW(&dialog))
+        return std::nullopt;
+    lastSave_ = name.data();
+    return Narrow(lastSave_);
+}
+
+bool TForm1::Ask(const std::string& title, const std::string& text) {
+    return MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void TForm1::ShowWaitCursor(bool on) {
+    SetCursor(LoadCursorW(nullptr, on ? IDC_WAIT : IDC_ARROW));
 }
 
 void TForm1::PresentReport(std::shared_ptr<const ReportStore> report) {
