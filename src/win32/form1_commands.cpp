@@ -35,7 +35,7 @@ std::wstring Filter(std::initializer_list<std::wstring_view> parts) {
     return filter;
 }
 
-// Long paths are cut by the dialogs at this length, far past what Windows Explorer makes.
+// Room for the longest path Windows allows, 32,767 characters and the closing zero.
 constexpr std::size_t kPathRoom = 32768;
 
 } // namespace

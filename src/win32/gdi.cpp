@@ -24,12 +24,14 @@ int Scaled(int pixels) {
 }
 
 Font::Font(int points, bool bold, bool underline) {
-    // Windows maps "MS Sans Serif" to its scalable twin where the bitmap font has no size to
-    // match, so the text stays sharp at any dpi.
+    // "MS Sans Serif" is a bitmap face drawn for a few sizes at 96 dpi; stretched to any other
+    // size it turns blocky, so there its scalable twin, which every Windows has, takes over.
+    const bool drawnForIt = SystemDpi() == 96 && (points == 8 || points == 10 || points == 12 ||
+                                                  points == 14 || points == 18 || points == 24);
     font_ = CreateFontW(-MulDiv(points, SystemDpi(), 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
                         FALSE, underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                        L"MS Sans Serif");
+                        drawnForIt ? L"MS Sans Serif" : L"Microsoft Sans Serif");
 }
 
 namespace {

@@ -21,7 +21,8 @@ int Scaled(int pixels);
 class Font {
 public:
     Font() = default;
-    /// "MS Sans Serif" of `points` at the system's dpi.
+    /// "MS Sans Serif" of `points` at the system's dpi, or its scalable twin where the bitmap
+    /// face has no such size.
     explicit Font(int points, bool bold = false, bool underline = false);
     ~Font();
     Font(const Font&) = delete;
