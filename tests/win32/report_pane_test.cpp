@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Win32 report area in this process: what Ctrl+A and Ctrl+C put on the clipboard, and the
-// copy it refuses as too large for the clipboard.
+// The Win32 report area in this process: what its keys select and Ctrl+C puts on the clipboard,
+// and the copy it refuses as too large for the clipboard.
 
 #include "shell/copy_limit.h"
 #include "shell/report_store.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,15 +41,21 @@ void PutOnClipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
-// Keys as the pane reads them: Ctrl held in this thread's keyboard state.
-void PressWithControl(HWND pane, WPARAM key) {
+// Keys as the pane reads them: `held` (Ctrl, Shift) down in this thread's keyboard state.
+void Press(HWND pane, WPARAM key, std::initializer_list<int> held) {
     BYTE keys[256] = {};
     GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
+    for (const int modifier : held)
+        keys[modifier] = 0x80;
     SetKeyboardState(keys);
     SendMessageW(pane, WM_KEYDOWN, key, 0);
-    keys[VK_CONTROL] = 0;
+    for (const int modifier : held)
+        keys[modifier] = 0;
     SetKeyboardState(keys);
+}
+
+void PressWithControl(HWND pane, WPARAM key) {
+    Press(pane, key, {VK_CONTROL});
 }
 
 class ReportPaneTest : public ::testing::Test {
@@ -72,7 +79,7 @@ protected:
     std::uint64_t refused_ = 0;
 };
 
-TEST_F(ReportPaneTest, ControlAAndControlCCopyTheReportAsWindowsText) {
+TEST_F(ReportPaneTest, KeysSelectAndControlCCopiesAsWindowsText) {
     auto report = std::make_shared<ReportStore>();
     report->Print("1: 23");
     report->Print("");
@@ -87,6 +94,17 @@ TEST_F(ReportPaneTest, ControlAAndControlCCopyTheReportAsWindowsText) {
     PressWithControl(pane_->Handle(), 'C');
     EXPECT_EQ(ClipboardText(), L"1: 23\r\n\r\nСтавок = 1");
     EXPECT_EQ(refused_, 0u);
+
+    // The keys that move the caret, with Shift to select: the first line; then from the end up
+    // to the empty line.
+    PressWithControl(pane_->Handle(), VK_HOME);
+    Press(pane_->Handle(), VK_END, {VK_SHIFT});
+    PressWithControl(pane_->Handle(), 'C');
+    EXPECT_EQ(ClipboardText(), L"1: 23");
+    PressWithControl(pane_->Handle(), VK_END);
+    Press(pane_->Handle(), VK_UP, {VK_SHIFT});
+    PressWithControl(pane_->Handle(), 'C');
+    EXPECT_EQ(ClipboardText(), L"\r\nСтавок = 1");
 
     // WM_GETTEXT gives the report's own bytes, each line ended by '\n'.
     wchar_t text[64] = {};
