@@ -66,8 +66,7 @@ void ReportView::ShowLaidOut() {
     else
         Relayout();
     // The totals and the histogram stand at the end: that is what the player sees first.
-    caret_ = anchor_ = TextEnd();
-    caretX_.reset();
+    caret_.Reset(*layout_);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
 }
@@ -127,8 +126,7 @@ std::int64_t ReportView::RowAtY(int y) const {
 }
 
 std::uint64_t ReportView::TextEnd() const {
-    // The '\n' that ends the last line starts no row of its own.
-    return report_->Size() == 0 ? 0 : report_->Size() - 1;
+    return ReportCaret::TextEnd(*layout_);
 }
 
 QString ReportView::toPlainText() const {
@@ -137,11 +135,11 @@ QString ReportView::toPlainText() const {
 }
 
 std::string ReportView::SelectedBytes() const {
-    return report_->Bytes(std::min(anchor_, caret_), std::max(anchor_, caret_));
+    return report_->Bytes(caret_.SelectionBegin(), caret_.SelectionEnd());
 }
 
 bool ReportView::CaretAtEnd() const {
-    return caret_ == TextEnd();
+    return caret_.Caret() == TextEnd();
 }
 
 QStringList ReportView::VisibleRows() const {
@@ -155,7 +153,7 @@ QStringList ReportView::VisibleRows() const {
 }
 
 void ReportView::copy() {
-    const std::uint64_t size = std::max(anchor_, caret_) - std::min(anchor_, caret_);
+    const std::uint64_t size = caret_.SelectionEnd() - caret_.SelectionBegin();
     if (size == 0)
         return;
     if (size > kClipboardLimit) {
@@ -167,8 +165,7 @@ void ReportView::copy() {
 }
 
 void ReportView::selectAll() {
-    anchor_ = 0;
-    caret_ = TextEnd();
+    caret_.SelectAll(*layout_);
     viewport()->update();
 }
 
@@ -177,10 +174,10 @@ void ReportView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const QFontMetrics metrics(font());
     const int lineHeight = metrics.lineSpacing();
-    const std::uint64_t from = std::min(anchor_, caret_);
-    const std::uint64_t to = std::max(anchor_, caret_);
+    const std::uint64_t from = caret_.SelectionBegin();
+    const std::uint64_t to = caret_.SelectionEnd();
     const std::int64_t total = layout_->TotalRows();
-    const std::int64_t caretRow = layout_->RowOf(caret_);
+    const std::int64_t caretRow = layout_->RowOf(caret_.Caret());
     if (report_->LineCount() == 0) {
         if (hasFocus())
             painter.fillRect(QRect(kMargin, kMargin, 1, lineHeight),
@@ -218,7 +215,7 @@ void ReportView::paintEvent(QPaintEvent*) {
             painter.drawText(kMargin, y + metrics.ascent(), text);
         }
         if (r == caretRow && hasFocus()) {
-            const int x = kMargin + int(layout_->XAt(row, caret_));
+            const int x = kMargin + int(layout_->XAt(row, caret_.Caret()));
             painter.fillRect(QRect(x, y, 1, lineHeight), palette().color(QPalette::Text));
         }
     }
@@ -240,16 +237,8 @@ void ReportView::changeEvent(QEvent* event) {
     }
 }
 
-void ReportView::MoveCaret(std::uint64_t offset, bool extend) {
-    caret_ = std::min(offset, TextEnd());
-    if (!extend)
-        anchor_ = caret_;
-    EnsureCaretVisible();
-    viewport()->update();
-}
-
 void ReportView::EnsureCaretVisible() {
-    const std::int64_t row = layout_->RowOf(caret_);
+    const std::int64_t row = layout_->RowOf(caret_.Caret());
     if (row < TopRow())
         verticalScrollBar()->setValue(int(row));
     else if (row >= TopRow() + VisibleRowCount())
@@ -267,105 +256,74 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
     }
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
-    const std::int64_t row = layout_->RowOf(caret_);
-    const auto at = layout_->RowAt(row);
-    const std::int64_t x = caretX_.value_or(layout_->XAt(at, caret_));
-    auto vertical = [&](std::int64_t rows) {
-        const std::int64_t target = std::clamp<std::int64_t>(
-            row + rows, 0, std::max<std::int64_t>(0, layout_->TotalRows() - 1));
-        if (target == row) {
-            MoveCaret(rows > 0 ? layout_->RowAt(target).end : layout_->RowAt(target).begin, extend);
-        } else {
-            MoveCaret(layout_->OffsetAt(target, x), extend);
-        }
-        caretX_ = x;
-    };
-    const std::string_view line =
-        report_->LineCount() == 0 ? std::string_view() : report_->Line(at.line);
-    const std::uint64_t lineStart = report_->LineCount() == 0 ? 0 : report_->LineStart(at.line);
-    auto within = [&](std::uint64_t offset) { return std::size_t(offset - lineStart); };
+    CaretKey key{};
     switch (event->key()) {
     case Qt::Key_Up:
-        vertical(-1);
-        return;
+        key = CaretKey::Up;
+        break;
     case Qt::Key_Down:
-        vertical(1);
-        return;
+        key = CaretKey::Down;
+        break;
     case Qt::Key_PageUp:
+        key = CaretKey::PageUp;
         verticalScrollBar()->setValue(int(TopRow() - VisibleRowCount()));
-        vertical(-VisibleRowCount());
-        return;
+        break;
     case Qt::Key_PageDown:
+        key = CaretKey::PageDown;
         verticalScrollBar()->setValue(int(TopRow() + VisibleRowCount()));
-        vertical(VisibleRowCount());
-        return;
+        break;
     case Qt::Key_Home:
-        caretX_.reset();
-        MoveCaret(control ? 0 : at.begin, extend);
-        return;
+        key = CaretKey::Home;
+        break;
     case Qt::Key_End:
-        caretX_.reset();
-        MoveCaret(control ? TextEnd() : at.end, extend);
-        return;
+        key = CaretKey::End;
+        break;
     case Qt::Key_Left:
-        caretX_.reset();
-        if (caret_ == lineStart && caret_ > 0)
-            MoveCaret(caret_ - 1, extend);
-        else
-            MoveCaret(lineStart + LineWrapper::Step(line, within(caret_), false), extend);
-        return;
+        key = CaretKey::Left;
+        break;
     case Qt::Key_Right:
-        caretX_.reset();
-        if (within(caret_) >= line.size())
-            MoveCaret(caret_ + 1, extend);
-        else
-            MoveCaret(lineStart + LineWrapper::Step(line, within(caret_), true), extend);
-        return;
+        key = CaretKey::Right;
+        break;
     default:
         QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
+    caret_.Move(*layout_, key, extend, control, VisibleRowCount());
+    EnsureCaretVisible();
+    viewport()->update();
 }
 
 void ReportView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    caretX_.reset();
     const QPoint at = event->position().toPoint();
-    MoveCaret(layout_->OffsetAt(RowAtY(at.y()), at.x() - kMargin),
-              (event->modifiers() & Qt::ShiftModifier) != 0);
+    caret_.Point(*layout_, RowAtY(at.y()), at.x() - kMargin,
+                 (event->modifiers() & Qt::ShiftModifier) != 0);
+    EnsureCaretVisible();
+    viewport()->update();
 }
 
 void ReportView::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) == 0)
         return;
     const QPoint at = event->position().toPoint();
-    MoveCaret(layout_->OffsetAt(RowAtY(at.y()), at.x() - kMargin), true);
+    caret_.Point(*layout_, RowAtY(at.y()), at.x() - kMargin, true);
+    EnsureCaretVisible();
+    viewport()->update();
 }
 
 void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || report_->LineCount() == 0)
+    if (event->button() != Qt::LeftButton)
         return;
-    // The word under the pointer: a run of anything but blanks.
     const QPoint at = event->position().toPoint();
-    const std::uint64_t offset = layout_->OffsetAt(RowAtY(at.y()), at.x() - kMargin);
-    const std::size_t index = report_->LineAt(offset);
-    const std::string_view line = report_->Line(index);
-    const std::uint64_t start = report_->LineStart(index);
-    auto begin = std::size_t(std::min<std::uint64_t>(offset - start, line.size()));
-    std::size_t end = begin;
-    while (begin > 0 && line[begin - 1] != ' ')
-        --begin;
-    while (end < line.size() && line[end] != ' ')
-        ++end;
-    anchor_ = start + begin;
-    caret_ = start + end;
+    caret_.SelectWord(*layout_, RowAtY(at.y()), at.x() - kMargin);
     viewport()->update();
 }
 
 void ReportView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     QAction* copyAction = menu.addAction(tr("&Copy"), this, &ReportView::copy);
-    copyAction->setEnabled(anchor_ != caret_);
+    copyAction->setEnabled(caret_.SelectionBegin() != caret_.SelectionEnd());
     menu.addSeparator();
     menu.addAction(tr("Select All"), this, &ReportView::selectAll);
     menu.exec(event->globalPos());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/copy_limit.h"
+#include "shell/report_caret.h"
 #include "shell/report_layout.h"
 #include "shell/report_store.h"
 
@@ -9,7 +11,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace kolomir {
@@ -22,10 +23,8 @@ class ReportView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    /// The most bytes a copy puts on the clipboard. Another program reading the X11 clipboard
-    /// gets a text of up to this size whole; from 16,777,190 bytes on it got nothing or an
-    /// empty text, as a single X request holds no more (measured with Qt 6.4 on Xvfb).
-    static constexpr std::uint64_t kClipboardLimit = 16777184;
+    /// The most bytes a copy puts on the clipboard.
+    static constexpr std::uint64_t kClipboardLimit = kolomir::kClipboardLimit;
 
     /// An empty report area.
     explicit ReportView(QWidget* parent = nullptr);
@@ -80,15 +79,12 @@ private:
     std::int64_t TopRow() const;
     std::int64_t RowAtY(int y) const;
     std::uint64_t TextEnd() const;
-    void MoveCaret(std::uint64_t offset, bool extend);
     void EnsureCaretVisible();
 
     std::shared_ptr<const ReportStore> report_;
     std::unique_ptr<ReportLayout> layout_;
     int layoutWidth_ = -1;
-    std::uint64_t anchor_ = 0;
-    std::uint64_t caret_ = 0;
-    std::optional<std::int64_t> caretX_; // kept while moving up and down
+    ReportCaret caret_;
 };
 
 } // namespace kolomir

@@ -109,6 +109,9 @@ private:
     bool ShablonChecked() override;
     std::string DecimalSeparator() override;
     std::optional<std::string> PickBetList(const std::string& title) override;
+    std::optional<std::string> PickReportFile(const std::string& title) override;
+    bool Ask(const std::string& title, const std::string& text) override;
+    void ShowWaitCursor(bool on) override;
     void PresentReport(std::shared_ptr<const ReportStore> report) override;
     std::optional<WrapMetrics> ReportMetrics() override;
     void PresentLayout(std::unique_ptr<ReportLayout> layout) override;

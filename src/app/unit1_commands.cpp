@@ -7,10 +7,9 @@
 #include "app/read_version.h"
 #include "app/report_view.h"
 #include "app/unit2.h"
-#include "app/urls.h"
 #include "platform/decimal_separator.h"
 #include "shell/report_store.h"
-#include "shell/save_report.h"
+#include "shell/urls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,7 +18,6 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
-#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 
@@ -43,36 +41,11 @@ void TForm1::ShowHide_Instrument(bool value) {
 }
 
 void TForm1::Menu_SaveReportClick() {
-    // Nothing may change the report area's store while a run is under way.
-    if (shell_->Busy())
-        return;
-    shell_->Guard([this] {
-        DataSave->setWindowTitle(QStringLiteral("Save report"));
-        DataSave->setNameFilter(QStringLiteral("Text (*.txt);;All files (*)"));
-        DataSave->setDefaultSuffix(QStringLiteral("txt"));
-        const QString path = seams_.chooseSaveFile(*DataSave);
-        if (path.isEmpty())
-            return;
-        DataSave->selectFile(path);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            SaveReport(*Memo1->Report(), QFile::encodeName(path).toStdString());
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
-    });
+    shell_->SaveReport(Memo1->Report());
 }
 
 void TForm1::OfferToSave(quint64 bytes) {
-    const QString text =
-        QStringLiteral("The selection holds %1 bytes, more than the clipboard can take (%2), so "
-                       "nothing was copied.\n\nSave the whole report to a file instead?")
-            .arg(QLocale().toString(bytes),
-                 QLocale().toString(quint64(ReportView::kClipboardLimit)));
-    if (seams_.ask(this, ApplicationTitle(), text))
-        Menu_SaveReportClick();
+    shell_->CopyRefused(bytes, Memo1->Report());
 }
 
 void TForm1::Menu_OpenClick() {
@@ -156,6 +129,28 @@ std::optional<std::string> TForm1::PickBetList(const std::string& title) {
         return std::nullopt;
     DataOpen->selectFile(path);
     return QFile::encodeName(path).toStdString();
+}
+
+std::optional<std::string> TForm1::PickReportFile(const std::string& title) {
+    DataSave->setWindowTitle(QString::fromStdString(title));
+    DataSave->setNameFilter(QStringLiteral("Text (*.txt);;All files (*)"));
+    DataSave->setDefaultSuffix(QStringLiteral("txt"));
+    const QString path = seams_.chooseSaveFile(*DataSave);
+    if (path.isEmpty())
+        return std::nullopt;
+    DataSave->selectFile(path);
+    return QFile::encodeName(path).toStdString();
+}
+
+bool TForm1::Ask(const std::string& title, const std::string& text) {
+    return seams_.ask(this, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+void TForm1::ShowWaitCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void TForm1::PresentReport(std::shared_ptr<const ReportStore> report) {

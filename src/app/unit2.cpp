@@ -3,8 +3,9 @@
 #include "app/unit2.h"
 
 #include "app/clickable_label.h"
-#include "app/urls.h"
 #include "app/window_font.h"
+#include "shell/about_lines.h"
+#include "shell/urls.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,23 +15,31 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace kolomir {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
 
 TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(Text(kAboutCaption));
     setFont(WindowFont(8));
     resize(427, 296);
 
-    // The makers' lines are ours: a project, not a person, stands behind the program.
-    Label1 = AddLine("Label1", QStringLiteral("Авторы Kolomir"), 168, 8);
-    Label2 = AddLine("Label2", QStringLiteral("Свободная программа"), 168, 32);
-    Label3 = AddLine("Label3", QStringLiteral("kolomir@kolomir.example"), 168, 88);
+    Label1 = AddLine("Label1", Text(kAboutLabel1), 168, 8);
+    Label2 = AddLine("Label2", Text(kAboutLabel2), 168, 32);
+    Label3 = AddLine("Label3", Text(kAboutLabel3), 168, 88);
 
     Label4 = new ClickableLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -45,10 +54,10 @@ TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
     Label4->resize(Label4->sizeHint().width(), std::max(24, Label4->sizeHint().height()));
     connect(Label4, &ClickableLabel::clicked, this, &TAboutForm::Label4Click);
 
-    Label5 = AddLine("Label5", QStringLiteral("Чат: #kolomir"), 168, 136);
-    Label6 = AddLine("Label6", QStringLiteral("На форуме: kolomir"), 168, 192);
+    Label5 = AddLine("Label5", Text(kAboutLabel5), 168, 136);
+    Label6 = AddLine("Label6", Text(kAboutLabel6), 168, 192);
 
-    Button_Close = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button_Close = new QPushButton(Text(kAboutClose), this);
     Button_Close->setObjectName(QStringLiteral("Button_Close"));
     Button_Close->setGeometry(8, 232, 75, 25);
     connect(Button_Close, &QPushButton::clicked, this, &TAboutForm::Button_CloseClick);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/error_box_text.h"
 
+#include "shell/utf8_path.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <system_error>
@@ -59,9 +61,9 @@ std::string WithPath(std::string text, const std::string& path, std::int64_t lin
     if (path.empty())
         return text;
     std::error_code failed;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), failed);
     text += '\n';
-    text += failed ? path : absolute.lexically_normal().string();
+    text += failed ? path : Utf8OfPath(absolute.lexically_normal());
     if (line > 0)
         text += ", line " + std::to_string(line);
     return text;

@@ -29,11 +29,10 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail(int error) const;
-
     std::string path_;
     std::string temporary_;
-    int fd_ = -1;
+    // A descriptor, or on Windows the file's handle; -1 once closed.
+    std::intptr_t file_ = -1;
     bool committed_ = false;
     std::uint64_t written_ = 0;
     std::uint64_t flushed_ = 0;   // the bytes the disk was asked to write already

@@ -24,20 +24,26 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+[[noreturn]] void Fail(const std::string& path, int error) {
+    throw std::runtime_error("The report was not saved: " + std::string(std::strerror(error)) +
+                             "\n" + path);
+}
+
 } // namespace
 
 ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
     const std::size_t slash = path_.find_last_of('/');
     const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
     if (name.empty())
-        Fail(EISDIR);
+        Fail(path_, EISDIR);
     temporary_ = FolderOf(path_) + "/." + name + ".XXXXXX";
-    fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
-    if (fd_ < 0) {
+    const int fd = mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd < 0) {
         const int error = errno;
         temporary_.clear();
-        Fail(error);
+        Fail(path_, error);
     }
+    file_ = fd;
     // mkostemp makes the file private; the saved report gets the mode the old file had, or
     // that of any new file.
     struct stat old {};
@@ -49,28 +55,23 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    static_cast<void>(::fchmod(fd_, mode));
+    static_cast<void>(::fchmod(fd, mode));
 }
 
 ReplacingFile::~ReplacingFile() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (file_ >= 0)
+        ::close(int(file_));
     if (!committed_ && !temporary_.empty())
         ::unlink(temporary_.c_str());
 }
 
-void ReplacingFile::Fail(int error) const {
-    throw std::runtime_error("The report was not saved: " + std::string(std::strerror(error)) +
-                             "\n" + path_);
-}
-
 void ReplacingFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t written = ::write(int(file_), bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(errno);
+            Fail(path_, errno);
         }
         bytes.remove_prefix(std::size_t(written));
         written_ += std::uint64_t(written);
@@ -99,13 +100,13 @@ void ReplacingFile::Write(std::string_view bytes) {
 }
 
 void ReplacingFile::Commit() {
-    if (::fsync(fd_) != 0)
-        Fail(errno);
-    const int fd = std::exchange(fd_, -1);
+    if (::fsync(int(file_)) != 0)
+        Fail(path_, errno);
+    const auto fd = int(std::exchange(file_, -1));
     if (::close(fd) != 0)
-        Fail(errno);
+        Fail(path_, errno);
     if (::rename(temporary_.c_str(), path_.c_str()) != 0)
-        Fail(errno);
+        Fail(path_, errno);
     committed_ = true;
     // The new name must survive a crash too; a folder that cannot be synced changes nothing
     // about the file being there now.

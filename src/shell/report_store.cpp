@@ -3,7 +3,6 @@
 #include "shell/report_store.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -23,9 +22,8 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // Memory for a chunk, on huge pages where the system gives them on request: a gigabyte of
 // report then costs a few hundred page faults instead of a quarter of a million.
 char* AllocateChunk(std::size_t bytes) {
-    void* memory = std::aligned_alloc(kHugePage, bytes);
-    if (memory == nullptr)
-        throw std::bad_alloc();
+    // The aligned operator new, unlike aligned_alloc, exists on every system we build for.
+    void* memory = ::operator new(bytes, std::align_val_t(kHugePage));
 #if defined(__linux__)
     static_cast<void>(::madvise(memory, bytes, MADV_HUGEPAGE));
 #endif
@@ -35,7 +33,7 @@ char* AllocateChunk(std::size_t bytes) {
 } // namespace
 
 void ReportStore::Free::operator()(char* bytes) const {
-    std::free(bytes);
+    ::operator delete(bytes, std::align_val_t(kHugePage));
 }
 
 struct ReportStore::Chunk {
@@ -57,7 +55,7 @@ void ReportStore::Clear() {
 char* ReportStore::Reserve(std::size_t bytes) {
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < bytes) {
         Chunk chunk;
-        // A multiple of the huge page, as aligned_alloc wants; not zero-filled, so pages are
+        // A multiple of the huge page; not zero-filled, so pages are
         // only paid for once the report is written to them.
         chunk.capacity = std::max(kChunkBytes, (bytes + kHugePage - 1) / kHugePage * kHugePage);
         chunk.bytes.reset(AllocateChunk(chunk.capacity));

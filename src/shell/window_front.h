@@ -39,6 +39,13 @@ public:
     /// Shows the open dialog titled `title` with the one filter "Все (*.*)", offering the file
     /// picked last; gives the picked file, or nothing when the player cancels.
     virtual std::optional<std::string> PickBetList(const std::string& title) = 0;
+    /// Shows the save dialog titled `title` for a text file; gives the picked path, or nothing
+    /// when the player cancels.
+    virtual std::optional<std::string> PickReportFile(const std::string& title) = 0;
+    /// Asks a yes-or-no question in a modal box captioned `title`; true for yes.
+    virtual bool Ask(const std::string& title, const std::string& text) = 0;
+    /// Shows the wait cursor while `on`: the window's thread is held meanwhile.
+    virtual void ShowWaitCursor(bool on) = 0;
     /// Puts a report into the report area in place of what it held, its end in view; nothing
     /// empties the area.
     virtual void PresentReport(std::shared_ptr<const ReportStore> report) = 0;

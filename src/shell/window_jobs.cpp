@@ -7,6 +7,7 @@
 #include "shell/error_box_text.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
+#include "shell/utf8_path.h"
 #include "shell/window_shell.h"
 
 #include <atomic>
@@ -180,7 +181,7 @@ void WindowShell::Open() {
             std::rethrow_exception(job->error);
         front_.EnableReportControls(true);
         if (!job->skipped.Empty()) {
-            const std::string fileName = std::filesystem::path(*path).filename().string();
+            const std::string fileName = Utf8OfPath(PathFromUtf8(*path).filename());
             front_.ShowWarning(applicationTitle_, WithPath(job->skipped.Message(fileName), *path));
         }
     });

@@ -9,7 +9,9 @@
 #include "files/read_error.h"
 #include "files/start_up.h"
 #include "report/run_check.h"
+#include "shell/copy_limit.h"
 #include "shell/error_box_text.h"
+#include "shell/save_report.h"
 
 #include <exception>
 #include <new>
@@ -92,6 +94,36 @@ bool WindowShell::CloseRequested() {
 void WindowShell::Stop() {
     if (stopJob_)
         stopJob_();
+}
+
+void WindowShell::SaveReport(const std::shared_ptr<const ReportStore>& report) {
+    // Nothing may change the report area's store while a run is under way.
+    if (busy_ || !report)
+        return;
+    Guard([&] {
+        const std::optional<std::string> path = front_.PickReportFile("Save report");
+        if (!path)
+            return;
+        // On the window's thread: a save is short next to the run that made the report.
+        front_.ShowWaitCursor(true);
+        try {
+            kolomir::SaveReport(*report, *path);
+        } catch (...) {
+            front_.ShowWaitCursor(false);
+            throw;
+        }
+        front_.ShowWaitCursor(false);
+    });
+}
+
+void WindowShell::CopyRefused(std::uint64_t bytes,
+                              const std::shared_ptr<const ReportStore>& report) {
+    std::string text = "The selection holds ";
+    text.append(std::to_string(bytes)).append(" bytes, more than the clipboard can take (");
+    text.append(std::to_string(kClipboardLimit));
+    text.append("), so nothing was copied.\n\nSave the whole report to a file instead?");
+    if (front_.Ask(applicationTitle_, text))
+        SaveReport(report);
 }
 
 } // namespace kolomir

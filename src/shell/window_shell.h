@@ -68,6 +68,12 @@ public:
     void Open();
     /// "Show": runs the check off the window's thread and presents the report it made.
     void Show();
+    /// File > Save report: writes `report`, the one the report area shows, to a file the
+    /// player picks; nothing while a job is under way.
+    void SaveReport(const std::shared_ptr<const ReportStore>& report);
+    /// A copy of `bytes` from `report` that the clipboard cannot take: offers to save the whole
+    /// report instead.
+    void CopyRefused(std::uint64_t bytes, const std::shared_ptr<const ReportStore>& report);
     /// The window is asked to close: true when it may; during a job, false, and the job is
     /// stopped and the window closed once it has ended.
     bool CloseRequested();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/urls.h"
+#include "shell/urls.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/error_box_text.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,21 @@ TEST(ErrorBoxText, FullStopAndShortening) {
     };
     for (const BoxCase& c : cases)
         EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.name;
+}
+
+} // namespace
+} // namespace kolomir
+
+namespace kolomir {
+namespace {
+
+TEST(WithPath, NamesTheFileByItsFullPathAsUtf8) {
+    test::TempDir folder;
+    // A Cyrillic name, which the system's narrow code page would garble.
+    const std::string path = folder.Write("ставки.txt", "");
+    EXPECT_EQ(WithPath("Text", path, 3), "Text\n" + path + ", line 3");
+    EXPECT_EQ(WithPath("Text", path), "Text\n" + path);
+    EXPECT_EQ(WithPath("Text", ""), "Text");
 }
 
 } // namespace

@@ -26,8 +26,10 @@ TEST(SaveReport, WritesWhatTheCommandPrintsForTheSameFiles) {
         test::TempDir folder;
         std::filesystem::copy_file(kSample + "/6x45.txt", folder.Path() / "6x45.txt");
         std::filesystem::copy_file(kSample + "/bets.txt", folder.Path() / "bets.txt");
-        const auto arguments = shablon ? std::vector<std::string>{"--shablon", "bets.txt"}
-                                       : std::vector<std::string>{"bets.txt"};
+        // Built whole, not by an insert, which GCC's optimiser misreads as a null dereference.
+        const std::vector<std::string> arguments =
+            shablon ? std::vector<std::string>{"--shablon", "bets.txt"}
+                    : std::vector<std::string>{"bets.txt"};
         const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, arguments, folder.Path(),
                                               {"PATH=/usr/bin:/bin"});
         ASSERT_EQ(command.exitCode, 0) << command.err;
@@ -40,8 +42,11 @@ TEST(SaveReport, WritesWhatTheCommandPrintsForTheSameFiles) {
         // Over an older file, which it replaces whole.
         const std::string saved = folder.Write("отчёт.txt", std::string(100000, 'x'));
         SaveReport(store, saved);
-        EXPECT_EQ(test::ReadWhole(saved), command.out) << "shablon " << shablon;
-        EXPECT_EQ(std::filesystem::status(saved).permissions() & std::filesystem::perms::owner_read,
+        // The UTF-8 name as a path: a plain string would be read in the ANSI code page on Windows.
+        const std::filesystem::path savedPath(std::u8string(saved.begin(), saved.end()));
+        EXPECT_EQ(test::ReadWhole(savedPath), command.out) << "shablon " << shablon;
+        EXPECT_EQ(std::filesystem::status(savedPath).permissions() &
+                      std::filesystem::perms::owner_read,
                   std::filesystem::perms::owner_read);
     }
 }

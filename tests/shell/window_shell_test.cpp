@@ -3,11 +3,14 @@
 // The window's decisions without a window: a recording front-end stands in for the toolkit.
 #include "shell/window_shell.h"
 
+#include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "report/run_check.h"
 #include "report/text_sink.h"
+#include "shell/copy_limit.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
+#include "shell/utf8_path.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +56,20 @@ struct RecordingFront final : WindowFront {
         picks.erase(picks.begin());
         return pick;
     }
+    std::optional<std::string> PickReportFile(const std::string& title) override {
+        saveTitle = title;
+        ++savesAsked;
+        if (savePicks.empty())
+            return std::nullopt;
+        std::string pick = savePicks.front();
+        savePicks.erase(savePicks.begin());
+        return pick;
+    }
+    bool Ask(const std::string& title, const std::string& text) override {
+        questions.push_back(title + ": " + text);
+        return answerYes;
+    }
+    void ShowWaitCursor(bool on) override { events.push_back(on ? "wait" : "no wait"); }
     void PresentReport(std::shared_ptr<const ReportStore> report) override {
         shown.clear();
         if (report)
@@ -88,6 +105,11 @@ struct RecordingFront final : WindowFront {
     bool controls = true;
     std::string shown = "typed by the player";
     std::vector<std::chrono::milliseconds> paintingWaits;
+    std::vector<std::string> savePicks; ///< answers of the save dialog, in turn
+    std::string saveTitle;
+    int savesAsked = 0;
+    std::vector<std::string> questions;
+    bool answerYes = false;
     std::vector<std::string> busyLabels;
     std::function<void(const std::function<void()>& stop)> whileBusy;
     std::function<void()> pendingInput;
@@ -178,7 +200,9 @@ TEST(FormCreate, StepsInOrderAndTheBoxCarriesTheCaption) {
         std::filesystem::current_path(previous);
         for (std::string& event : front.events) {
             // A box about the history ends with its full path, on a line of its own.
-            const std::string path = "\n" + (folder.Path() / "6x45.txt").string();
+            // Appended, not "\n" + path, which GCC's optimiser misreads as an overlapping copy.
+            std::string path = "\n";
+            path += (folder.Path() / "6x45.txt").string();
             if (event.ends_with(path))
                 event.replace(event.size() - path.size(), path.size(), "\nFOLDER/6x45.txt");
             if (event.starts_with("warning Kolomir v1.1.0.0: ") &&
@@ -237,10 +261,12 @@ TEST(Open, CancelFailureAndSuccess) {
         std::vector<std::string> events = started.front.events;
         // A box about the list ends with its full path, on a line of its own; the warning names
         // the file in its text as well.
-        const std::string folder = started.folder.Path().string();
+        // The folder's own separator: '\\' on Windows.
+        std::string folder = started.folder.Path().string();
+        folder += char(std::filesystem::path::preferred_separator);
         for (std::string& event : events) {
-            if (const std::size_t at = event.find("\n" + folder + "/"); at != std::string::npos)
-                event.replace(at + 1, folder.size(), "FOLDER");
+            if (const std::size_t at = event.find("\n" + folder); at != std::string::npos)
+                event.replace(at + 1, folder.size(), "FOLDER/");
             if (event.starts_with("warning")) {
                 EXPECT_NE(event.find("\"mine.txt\""), std::string::npos) << c.name;
                 EXPECT_TRUE(event.ends_with("\nFOLDER/mine.txt")) << event;
@@ -250,6 +276,15 @@ TEST(Open, CancelFailureAndSuccess) {
         EXPECT_EQ(events, c.events) << c.name;
         EXPECT_TRUE(started.front.busyLabels.empty()) << c.name;
     }
+}
+
+TEST(Open, AWarningNamesACyrillicFileAsItIs) {
+    Started started;
+    started.Open("ставки.txt", kBets + "1 2 3 4 0 0\n");
+    ASSERT_EQ(started.front.events.size(), 2u);
+    const std::string& warning = started.front.events[1];
+    EXPECT_NE(warning.find("\"ставки.txt\""), std::string::npos) << warning;
+    EXPECT_TRUE(warning.ends_with("ставки.txt")) << warning;
 }
 
 TEST(Open, AShorterListLeavesNoBetOfTheLongerOne) {
@@ -444,6 +479,65 @@ TEST(Close, DuringARunStopsItThenCloses) {
     EXPECT_FALSE(closedAtOnce);
     EXPECT_EQ(started.front.events, std::vector<std::string>{"close"});
     EXPECT_EQ(started.front.shown, "typed by the player");
+}
+
+std::shared_ptr<const ReportStore> SmallReport() {
+    auto report = std::make_shared<ReportStore>();
+    report->Print("1: 23");
+    report->Print("Ставок = 2");
+    return report;
+}
+
+TEST(SaveReport, CancelWriteAndFailure) {
+    Started started;
+    const auto report = SmallReport();
+    started.shell->SaveReport(report); // cancelled
+    EXPECT_EQ(started.front.saveTitle, "Save report");
+    EXPECT_TRUE(started.front.events.empty());
+
+    const std::string saved = started.folder.Write("отчёт.txt", "older and longer");
+    started.front.savePicks = {saved};
+    started.shell->SaveReport(report);
+    EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), "1: 23\nСтавок = 2\n");
+    EXPECT_EQ(started.front.events, (std::vector<std::string>{"wait", "no wait"}));
+
+    // A failure shows the box with the path, and the wait cursor is gone by then.
+    started.front.events.clear();
+    const std::string missing = Utf8OfPath(started.folder.Path() / "missing" / "r.txt");
+    started.front.savePicks = {missing};
+    started.shell->SaveReport(report);
+    ASSERT_EQ(started.front.events.size(), 3u);
+    EXPECT_EQ(started.front.events[1], "no wait");
+    EXPECT_TRUE(started.front.events[2].starts_with("error Kolomir v1.1.0.0: The report was not"))
+        << started.front.events[2];
+    EXPECT_NE(started.front.events[2].find(missing), std::string::npos) << started.front.events[2];
+}
+
+TEST(SaveReport, NothingWithoutAReportOrDuringARun) {
+    Started started(kHistory, {std::chrono::milliseconds(60000), {}, {}});
+    started.shell->SaveReport(nullptr);
+    started.front.pendingInput = [&] { started.shell->SaveReport(SmallReport()); };
+    started.Open("mine.txt", kBets);
+    started.shell->Show();
+    EXPECT_EQ(started.front.savesAsked, 0);
+}
+
+TEST(CopyRefused, OffersToSaveTheWholeReport) {
+    Started started;
+    const auto report = SmallReport();
+    const std::string saved = Utf8OfPath(started.folder.Path() / "all.txt");
+    started.front.savePicks = {saved};
+    started.shell->CopyRefused(kClipboardLimit + 5, report); // the player says no
+    EXPECT_EQ(started.front.savesAsked, 0);
+    started.front.answerYes = true;
+    started.shell->CopyRefused(kClipboardLimit + 5, report);
+    EXPECT_EQ(started.front.savesAsked, 1);
+    EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), "1: 23\nСтавок = 2\n");
+    ASSERT_EQ(started.front.questions.size(), 2u);
+    const std::string& question = started.front.questions[0];
+    EXPECT_TRUE(question.starts_with("Kolomir v1.1.0.0: ")) << question;
+    EXPECT_NE(question.find(std::to_string(kClipboardLimit + 5)), std::string::npos) << question;
+    EXPECT_NE(question.find("clipboard"), std::string::npos) << question;
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/replace_file.h"
+
+#include "platform/utf16.h"
+#include "platform/windows_error.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <windows.h>
+
+namespace kolomir {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, DWORD error) {
+    throw std::runtime_error("The report was not saved: " + WindowsFileErrorMessage(error) + "\n" +
+                             path);
+}
+
+std::wstring Wide(const std::string& path) {
+    std::optional<std::wstring> wide = WideFromUtf8(path);
+    if (!wide)
+        Fail(path, ERROR_INVALID_NAME);
+    return *wide;
+}
+
+HANDLE HandleOf(std::intptr_t file) {
+    return reinterpret_cast<HANDLE>(file);
+}
+
+} // namespace
+
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
+    const std::size_t slash = path_.find_last_of("/\\:");
+    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    if (name.empty())
+        Fail(path_, ERROR_INVALID_NAME);
+    const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash + 1);
+    // A hidden-looking name of our own beside the target, so that the last step is a rename
+    // within one folder, which the file system does at once.
+    const unsigned long long seed =
+        GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 32);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = folder;
+        candidate += '.';
+        candidate += name;
+        candidate += '.';
+        candidate += std::to_string(seed + attempt);
+        candidate += ".tmp";
+        const HANDLE file = CreateFileW(Wide(candidate).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            file_ = reinterpret_cast<std::intptr_t>(file);
+            temporary_ = std::move(candidate);
+            return;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            Fail(path_, error);
+    }
+    Fail(path_, ERROR_FILE_EXISTS);
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (file_ != -1)
+        CloseHandle(HandleOf(file_));
+    if (!committed_ && !temporary_.empty())
+        if (const std::optional<std::wstring> wide = WideFromUtf8(temporary_))
+            DeleteFileW(wide->c_str());
+}
+
+void ReplacingFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        // WriteFile takes at most 4 GiB less one at a time.
+        const auto chunk = DWORD(std::min<std::size_t>(bytes.size(), std::size_t(1) << 30));
+        DWORD written = 0;
+        if (!WriteFile(HandleOf(file_), bytes.data(), chunk, &written, nullptr))
+            Fail(path_, GetLastError());
+        bytes.remove_prefix(written);
+    }
+}
+
+void ReplacingFile::Commit() {
+    if (!FlushFileBuffers(HandleOf(file_)))
+        Fail(path_, GetLastError());
+    if (!CloseHandle(HandleOf(std::exchange(file_, -1))))
+        Fail(path_, GetLastError());
+    // Write-through returns only once the new name is on the disk too.
+    if (!MoveFileExW(Wide(temporary_).c_str(), Wide(path_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        Fail(path_, GetLastError());
+    committed_ = true;
+}
+
+} // namespace kolomir

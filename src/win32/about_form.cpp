@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/about_form.h"
+
+#include "shell/about_lines.h"
+#include "shell/urls.h"
+#include "win32/control_ids.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+namespace kolomir::win32 {
+
+TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
+    static const bool registered = [instance] {
+        WNDCLASSEXW type{};
+        type.cbSize = sizeof type;
+        type.lpfnWndProc = &TAboutForm::Procedure;
+        type.hInstance = instance;
+        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        type.lpszClassName = KOLOMIR_ABOUT_CLASS;
+        return RegisterClassExW(&type) != 0;
+    }();
+    static_cast<void>(registered);
+    picture_ = static_cast<HBITMAP>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    // A sizeable frame whose title bar carries only the close button.
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, KOLOMIR_ABOUT_CLASS, Wide(kAboutCaption).c_str(),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, Scaled(427),
+                              Scaled(296), owner, nullptr, instance, this);
+    Label1 = AddLine(IDC_LABEL1, Wide(kAboutLabel1).c_str(), 8, lineFont_.Handle());
+    Label2 = AddLine(IDC_LABEL2, Wide(kAboutLabel2).c_str(), 32, lineFont_.Handle());
+    Label3 = AddLine(IDC_LABEL3, Wide(kAboutLabel3).c_str(), 88, lineFont_.Handle());
+    Label4 = AddLine(IDC_LABEL4, Wide(Url_Author).c_str(), 112, linkFont_.Handle());
+    Label5 = AddLine(IDC_LABEL5, Wide(kAboutLabel5).c_str(), 136, lineFont_.Handle());
+    Label6 = AddLine(IDC_LABEL6, Wide(kAboutLabel6).c_str(), 192, lineFont_.Handle());
+    Button_Close = CreateWindowExW(0, L"BUTTON", Wide(kAboutClose).c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, Scaled(8),
+                                   Scaled(232), Scaled(75), Scaled(25), window_,
+                                   reinterpret_cast<HMENU>(IDC_BUTTON_CLOSE), instance, nullptr);
+    SendMessageW(Button_Close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+    Image1 = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, Scaled(8),
+                             Scaled(8), Scaled(137), Scaled(209), window_,
+                             reinterpret_cast<HMENU>(IDC_IMAGE1), instance, nullptr);
+}
+
+TAboutForm::~TAboutForm() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (picture_ != nullptr)
+        DeleteObject(picture_);
+}
+
+HWND TAboutForm::AddLine(int id, const wchar_t* text, int top, HFONT font) {
+    // As wide as its text; a font taller than the one drawn for gets the room it needs.
+    const HDC dc = GetDC(window_);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, int(wcslen(text)), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window_, dc);
+    const HWND line = CreateWindowExW(
+        0, L"STATIC", text,
+        WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (id == IDC_LABEL4 ? SS_NOTIFY : 0), Scaled(168),
+        Scaled(top), int(size.cx), std::max(Scaled(24), int(size.cy)), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
+    SendMessageW(line, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return line;
+}
+
+int TAboutForm::ShowModal() {
+    // Placed once; from then on it stays where the player last had it.
+    if (!placed_) {
+        placed_ = true;
+        CentreOnDesktop(window_);
+    }
+    result_ = 0;
+    EnableWindow(owner_, FALSE);
+    ShowWindow(window_, SW_SHOWNORMAL);
+    SetFocus(Button_Close);
+    MSG message{};
+    while (result_ == 0) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            PostQuitMessage(got == 0 ? int(message.wParam) : 1);
+            result_ = IDCANCEL;
+            break;
+        }
+        if (!IsDialogMessageW(window_, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    // The owner first, so that it, not some other program, becomes active again.
+    EnableWindow(owner_, TRUE);
+    ShowWindow(window_, SW_HIDE);
+    SetActiveWindow(owner_);
+    return result_;
+}
+
+void TAboutForm::Button_CloseClick() {
+    result_ = IDOK;
+}
+
+void TAboutForm::Label4Click() {
+    static_cast<void>(
+        ShellExecuteW(nullptr, nullptr, Wide(Url_Author).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+}
+
+LRESULT CALLBACK TAboutForm::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TAboutForm*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TAboutForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr)
+        return DefWindowProcW(window, message, w, l);
+    return form->Handle(message, w, l);
+}
+
+LRESULT TAboutForm::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(w) == IDC_BUTTON_CLOSE || LOWORD(w) == IDOK)
+            Button_CloseClick();
+        else if (LOWORD(w) == IDCANCEL)
+            result_ = IDCANCEL;
+        else if (LOWORD(w) == IDC_LABEL4 && HIWORD(w) == STN_CLICKED)
+            Label4Click();
+        return 0;
+    case WM_CLOSE:
+        result_ = IDCANCEL;
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(w);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, reinterpret_cast<HWND>(l) == Label4 ? RGB(0, 0, 255)
+                                                             : GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(w) == Label4) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+        FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        DrawPictureFitted(item->hDC, picture_, item->rcItem);
+        return TRUE;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, w, l);
+}
+
+} // namespace kolomir::win32

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/busy_dialog.h"
+
+#include "shell/job_signal.h"
+#include "win32/control_ids.h"
+#include "win32/gdi.h"
+
+namespace kolomir::win32 {
+
+namespace {
+
+LRESULT CALLBACK BusyProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(
+            window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+    const auto* stop =
+        reinterpret_cast<const std::function<void()>*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+    case WM_COMMAND:
+        if ((LOWORD(w) == IDC_BUSY_STOP || LOWORD(w) == IDCANCEL) && stop != nullptr)
+            (*stop)();
+        return 0;
+    case WM_CLOSE:
+        if (stop != nullptr)
+            (*stop)();
+        return 0;
+    default:
+        return DefWindowProcW(window, message, w, l);
+    }
+}
+
+} // namespace
+
+void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label,
+                        const std::function<void()>& stop) {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+    static const bool registered = [instance] {
+        WNDCLASSEXW type{};
+        type.cbSize = sizeof type;
+        type.lpfnWndProc = &BusyProcedure;
+        type.hInstance = instance;
+        type.hCursor = LoadCursorW(nullptr, IDC_APPSTARTING);
+        type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        type.lpszClassName = KOLOMIR_BUSY_CLASS;
+        return RegisterClassExW(&type) != 0;
+    }();
+    static_cast<void>(registered);
+
+    wchar_t caption[256] = L"";
+    GetWindowTextW(owner, caption, 256);
+    const Font font(8);
+    RECT outer{0, 0, Scaled(300), Scaled(100)};
+    AdjustWindowRectEx(&outer, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
+    const HWND busy = CreateWindowExW(WS_EX_DLGMODALFRAME, KOLOMIR_BUSY_CLASS, caption,
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                                      outer.right - outer.left, outer.bottom - outer.top, owner,
+                                      nullptr, instance, const_cast<std::function<void()>*>(&stop));
+    const HWND text = CreateWindowExW(
+        0, L"STATIC", label.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER, Scaled(12), Scaled(16),
+        Scaled(276), Scaled(20), busy, reinterpret_cast<HMENU>(IDC_BUSY_LABEL), instance, nullptr);
+    const HWND button = CreateWindowExW(0, L"BUTTON", L"Stop",
+                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                                        Scaled(112), Scaled(56), Scaled(75), Scaled(25), busy,
+                                        reinterpret_cast<HMENU>(IDC_BUSY_STOP), instance, nullptr);
+    SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), FALSE);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), FALSE);
+    CentreOnDesktop(busy);
+
+    // The job wakes this loop by a message, from its own thread, when it ends.
+    const bool pending = signal.CallOnRelease([busy] { PostMessageW(busy, WM_NULL, 0, 0); });
+    if (pending) {
+        ShowWindow(busy, SW_SHOWNORMAL);
+        SetFocus(button);
+        MSG message{};
+        while (!signal.Released()) {
+            const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+            if (got <= 0) {
+                // A quit among the job's messages is for the main loop, after the job.
+                PostQuitMessage(got == 0 ? int(message.wParam) : 1);
+                break;
+            }
+            // The dialog's keys as in a dialog box: Escape comes as IDCANCEL, which stops.
+            if (!IsDialogMessageW(busy, &message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    }
+    signal.ForgetWake();
+    SetWindowLongPtrW(busy, GWLP_USERDATA, 0);
+    DestroyWindow(busy);
+}
+
+} // namespace kolomir::win32

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The numbers of the windows' controls, menu items and resources. The resource script includes
+// this file too, so it holds only #defines; the window tests find controls by these numbers.
+
+// The window classes, by which a test finds the windows.
+#define KOLOMIR_FORM1_CLASS L"KolomirTForm1"
+#define KOLOMIR_REPORT_CLASS L"KolomirReportView"
+#define KOLOMIR_ABOUT_CLASS L"KolomirTAboutForm"
+#define KOLOMIR_BUSY_CLASS L"KolomirBusy"
+
+// Controls of the main window.
+#define IDC_MEMO1 101
+#define IDC_BUTTON_SHOW 102
+#define IDC_CHECK_SHABLON 103
+#define IDC_IMAGE_BANNER 104
+
+// Menu items.
+#define IDM_OPEN 201
+#define IDM_SAVE_REPORT 202
+#define IDM_EXIT 203
+#define IDM_FORUM 204
+#define IDM_ABOUT 205
+
+// The About dialog.
+#define IDC_LABEL1 301
+#define IDC_LABEL2 302
+#define IDC_LABEL3 303
+#define IDC_LABEL4 304
+#define IDC_LABEL5 305
+#define IDC_LABEL6 306
+#define IDC_BUTTON_CLOSE 307
+#define IDC_IMAGE1 308
+
+// The busy dialog.
+#define IDC_BUSY_LABEL 401
+#define IDC_BUSY_STOP 402
+
+// Resources.
+#define IDI_KOLOMIR 1
+#define IDB_BANNER 10
+#define IDB_ABOUT 11
+
+// WM_COPYDATA kinds by which a test answers the next file dialog instead of the player: the data
+// is the UTF-16 path, without its terminating zero.
+#define KOLOMIR_ANSWER_OPEN 0x4B4F01
+#define KOLOMIR_ANSWER_SAVE 0x4B4F02

@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/form1.h"
+
+#include "win32/control_ids.h"
+#include "win32/read_version.h"
+
+#include <utility>
+
+namespace kolomir::win32 {
+
+namespace {
+
+HWND Control(HWND parent, const wchar_t* type, const wchar_t* text, DWORD style, int left, int top,
+             int width, int height, int id, HFONT font) {
+    const HWND control = CreateWindowExW(
+        0, type, text, WS_CHILD | WS_VISIBLE | style, Scaled(left), Scaled(top), Scaled(width),
+        Scaled(height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
+} // namespace
+
+void TForm1::Register(HINSTANCE instance) {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = &TForm1::Procedure;
+    type.hInstance = instance;
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KOLOMIR));
+    type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KOLOMIR),
+                                                 IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), 0));
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    type.lpszClassName = KOLOMIR_FORM1_CLASS;
+    RegisterClassExW(&type);
+    ReportPane::Register(instance);
+}
+
+TForm1::TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath)
+    : instance_(instance) {
+    shell_ = std::make_unique<WindowShell>(model, static_cast<WindowFront&>(*this));
+    banner_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP,
+                                              0, 0, LR_CREATEDIBSECTION));
+    BuildMenu();
+    // The design size, until FormCreate sets the real one.
+    window_ = CreateWindowExW(0, KOLOMIR_FORM1_CLASS, Wide(shell_->ApplicationTitle()).c_str(),
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                              Scaled(511), Scaled(500), nullptr, MainMenu1, instance, this);
+    BuildControls();
+    FormCreate(programPath);
+}
+
+TForm1::~TForm1() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (banner_ != nullptr)
+        DeleteObject(banner_);
+}
+
+void TForm1::BuildMenu() {
+    // The captions hold no '&', so no item gets an accelerator letter, and none a shortcut key.
+    MainMenu1 = CreateMenu();
+    Menu_File = CreatePopupMenu();
+    AppendMenuW(Menu_File, MF_STRING, IDM_OPEN, L"Open...");
+    AppendMenuW(Menu_File, MF_STRING | MF_GRAYED, IDM_SAVE_REPORT, L"Save report...");
+    AppendMenuW(Menu_File, MF_STRING, IDM_EXIT, L"Exit");
+    AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Menu_File), L"File");
+    AppendMenuW(MainMenu1, MF_STRING, IDM_FORUM, L"Forum");
+    AppendMenuW(MainMenu1, MF_STRING, IDM_ABOUT, L"About...");
+}
+
+void TForm1::BuildControls() {
+    // No layout manager: every control keeps its place and size when the window is resized.
+    Image_Banner = Control(window_, L"STATIC", L"", SS_OWNERDRAW | SS_NOTIFY, 16, 9, 468, 60,
+                           IDC_IMAGE_BANNER, font_.Handle());
+    // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
+    // read-only, so Tab moves on to "Show".
+    const RECT memo{Scaled(16), Scaled(88), Scaled(16 + 329), Scaled(88 + 337)};
+    Memo1 = std::make_unique<ReportPane>(window_, IDC_MEMO1, memo, font_.Handle(),
+                                         [this](std::uint64_t bytes) { OfferToSave(bytes); });
+    Button_Show = Control(window_, L"BUTTON", L"Show", BS_OWNERDRAW | WS_TABSTOP, 370, 88, 105, 41,
+                          IDC_BUTTON_SHOW, boldFont_.Handle());
+    Check_Shablon = Control(window_, L"BUTTON", L"Шаблон", BS_AUTOCHECKBOX | WS_TABSTOP, 369, 144,
+                            97, 17, IDC_CHECK_SHABLON, font_.Handle());
+    SetFocus(Memo1->Handle());
+}
+
+void TForm1::FormCreate(const std::wstring& programPath) {
+    shell_->FormCreate(ReadVersion(programPath));
+}
+
+void TForm1::DrawShow(const DRAWITEMSTRUCT& item) const {
+    // Drawn here rather than by the button's theme, so that the caption is bold whatever the
+    // face: a bitmap face without a bold cut gets it struck twice, one pixel apart, as the
+    // classic desktops did.
+    RECT frame = item.rcItem;
+    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+    const bool enabled = (item.itemState & ODS_DISABLED) == 0;
+    DrawFrameControl(item.hDC, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    RECT text = item.rcItem;
+    if (pushed)
+        OffsetRect(&text, 1, 1);
+    const HGDIOBJ old = SelectObject(item.hDC, boldFont_.Handle());
+    SetBkMode(item.hDC, TRANSPARENT);
+    const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    auto caption = [&](int dx, int dy, COLORREF colour) {
+        RECT at = text;
+        OffsetRect(&at, dx, dy);
+        SetTextColor(item.hDC, colour);
+        DrawTextW(item.hDC, L"Show", -1, &at, format);
+        if (boldByStrike_) {
+            OffsetRect(&at, 1, 0);
+            DrawTextW(item.hDC, L"Show", -1, &at, format);
+        }
+    };
+    if (enabled) {
+        caption(0, 0, GetSysColor(COLOR_BTNTEXT));
+    } else {
+        // Engraved, as disabled captions are.
+        caption(1, 1, GetSysColor(COLOR_BTNHILIGHT));
+        caption(0, 0, GetSysColor(COLOR_GRAYTEXT));
+    }
+    SelectObject(item.hDC, old);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -Scaled(4), -Scaled(4));
+        DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+void TForm1::ShowCentred() {
+    CentreOnDesktop(window_);
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    SetFocus(Memo1->Handle());
+}
+
+bool TForm1::TranslateNavigation(MSG& message) {
+    // A button outside a dialog box is nobody's default button, so Windows would give Enter to
+    // the window, which does nothing with it; "Show" takes it, as it takes Space.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+        message.hwnd == Button_Show) {
+        SendMessageW(Button_Show, BM_CLICK, 0, 0);
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+void TForm1::ShowHide_Instrument(bool value) {
+    EnableWindow(Button_Show, value ? TRUE : FALSE);
+    EnableWindow(Check_Shablon, value ? TRUE : FALSE);
+}
+
+LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr)
+        return DefWindowProcW(window, message, w, l);
+    return form->Handle(message, w, l);
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_COMMAND:
+        // A menu item, a click on "Show" or on the banner; a double click on them sends its
+        // own notification as well, which is no second command.
+        if (HIWORD(w) == 0)
+            Command(LOWORD(w));
+        return 0;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+        if (item->CtlID == IDC_BUTTON_SHOW) {
+            DrawShow(*item);
+            return TRUE;
+        }
+        if (item->CtlID != IDC_IMAGE_BANNER)
+            break;
+        FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        DrawPictureFitted(item->hDC, banner_, item->rcItem);
+        return TRUE;
+    }
+    case WM_SETCURSOR:
+        // The banner is a link: the hand says so.
+        if (reinterpret_cast<HWND>(w) == Image_Banner) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_COPYDATA:
+        TakeAnswer(*reinterpret_cast<const COPYDATASTRUCT*>(l));
+        return TRUE;
+    case WM_CLOSE:
+        // During a run the close stops it; the shell closes the window once the run has ended.
+        if (shell_->CloseRequested())
+            DestroyWindow(window_);
+        return 0;
+    case WM_DESTROY:
+        window_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, w, l);
+}
+
+void TForm1::Command(int id) {
+    switch (id) {
+    case IDM_OPEN:
+        Menu_OpenClick();
+        break;
+    case IDM_SAVE_REPORT:
+        Menu_SaveReportClick();
+        break;
+    case IDM_EXIT:
+        Menu_ExitClick();
+        break;
+    case IDM_FORUM:
+        Menu_ForumClick();
+        break;
+    case IDM_ABOUT:
+        Menu_AboutClick();
+        break;
+    case IDC_IMAGE_BANNER:
+        Image_BannerClick();
+        break;
+    case IDC_BUTTON_SHOW:
+        Button_ShowClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::TakeAnswer(const COPYDATASTRUCT& data) {
+    std::wstring path(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t));
+    if (data.dwData == KOLOMIR_ANSWER_OPEN)
+        answerOpen_ = std::move(path);
+    else if (data.dwData == KOLOMIR_ANSWER_SAVE)
+        answerSave_ = std::move(path);
+}
+
+} // namespace kolomir::win32

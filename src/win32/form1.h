@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The main window of the Windows edition. Like the Qt one it owns no data: the tables live in
+// the Model that main.cpp owns, and what the window decides lives in the toolkit-free
+// WindowShell (shell/window_shell.h); this class holds the controls and the Windows calls:
+//
+//   start-up        main.cpp: Model, TForm1 (creation builds the controls, then FormCreate:
+//                   ReadVersion of the program file -> WindowShell::FormCreate), TAboutForm
+//   File > Open...  WindowShell::Open -> PickBetList: GetOpenFileNameW -> ReadBets off the
+//                   window's thread -> EnableReportControls
+//   Show            WindowShell::Show -> RunCheck into a ReportStore off the window's thread
+//                   -> PresentReport -> Memo1, a ReportPane (report_pane.cpp) painting with GDI
+//   Save report...  GetSaveFileNameW -> SaveReport of Memo1's store
+//   a long job      WaitBusy: the busy dialog (busy_dialog.cpp) and its Stop, until the job ends
+//   Forum, banner   ShellExecuteW;  About... -> TAboutForm (about_form.cpp), modal
+//
+// Every command runs inside WindowShell::Guard, whose error box is a MessageBoxW captioned with
+// the application title.
+
+#include "model/model.h"
+#include "shell/window_front.h"
+#include "shell/window_shell.h"
+#include "win32/gdi.h"
+#include "win32/report_pane.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kolomir::win32 {
+
+class TAboutForm;
+
+class TForm1 final : private WindowFront {
+public:
+    /// Registers the window classes once per process.
+    static void Register(HINSTANCE instance);
+    /// Makes the window with its controls, hidden, then runs FormCreate (inside the error
+    /// guard), reading the version record of `programPath` and the draw history of the working
+    /// folder.
+    TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return window_; }
+    /// The dialog that "About..." shows; the window does not own it.
+    void SetAboutForm(TAboutForm* aboutForm) { aboutForm_ = aboutForm; }
+    /// Shows the window centred on the desktop at its current size.
+    void ShowCentred();
+    /// Whether `message` was the window's keyboard navigation (Tab between the controls).
+    bool TranslateNavigation(MSG& message);
+
+    /// Enables or disables "Show" and then "Шаблон".
+    void ShowHide_Instrument(bool value);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    void BuildControls();
+    void BuildMenu();
+    void FormCreate(const std::wstring& programPath);
+    void Command(int id);
+    void OfferToSave(std::uint64_t bytes);
+    void TakeAnswer(const COPYDATASTRUCT& data);
+    void DrawShow(const DRAWITEMSTRUCT& item) const;
+
+    void Menu_OpenClick();
+    void Menu_SaveReportClick();
+    void Menu_ExitClick();
+    void Menu_AboutClick();
+    void Menu_ForumClick();
+    void Image_BannerClick();
+    void Button_ShowClick();
+
+    // What the shell asks of this window.
+    void ShowError(const std::string& title, const std::string& text) override;
+    void ShowWarning(const std::string& title, const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
+    void SetOuterSize(int width, int height) override;
+    void EnableReportControls(bool enabled) override;
+    bool ShablonChecked() override;
+    std::string DecimalSeparator() override;
+    std::optional<std::string> PickBetList(const std::string& title) override;
+    std::optional<std::string> PickReportFile(const std::string& title) override;
+    bool Ask(const std::string& title, const std::string& text) override;
+    void ShowWaitCursor(bool on) override;
+    void PresentReport(std::shared_ptr<const ReportStore> report) override;
+    void WaitBusy(JobSignal& signal, const std::string& label,
+                  const std::function<void()>& stop) override;
+    void HandlePendingInput() override;
+    void CloseWindow() override;
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+    std::unique_ptr<WindowShell> shell_;
+    Font font_{8};
+    Font boldFont_{8, true};
+    // A bitmap face without a bold cut: "Show" is then struck twice, as classic desktops did.
+    bool boldByStrike_ = false;
+    HBITMAP banner_ = nullptr;
+    // The folder and name last picked in each file dialog, offered again the next time.
+    std::wstring lastOpen_;
+    std::wstring lastSave_;
+    // A test's answers to the next file dialogs, given by WM_COPYDATA.
+    std::optional<std::wstring> answerOpen_;
+    std::optional<std::wstring> answerSave_;
+
+    std::unique_ptr<ReportPane> Memo1;
+    HWND Button_Show = nullptr;
+    HMENU MainMenu1 = nullptr;
+    HMENU Menu_File = nullptr;
+    HWND Image_Banner = nullptr;
+    HWND Check_Shablon = nullptr;
+};
+
+} // namespace kolomir::win32

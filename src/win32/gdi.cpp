@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/gdi.h"
+
+#include "platform/utf16.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kolomir::win32 {
+
+int SystemDpi() {
+    static const int dpi = [] {
+        const HDC screen = GetDC(nullptr);
+        const int value = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return value > 0 ? value : 96;
+    }();
+    return dpi;
+}
+
+int Scaled(int pixels) {
+    return MulDiv(pixels, SystemDpi(), 96);
+}
+
+Font::Font(int points, bool bold, bool underline) {
+    // "MS Sans Serif" is a bitmap face drawn for a few sizes at 96 dpi; stretched to any other
+    // size it turns blocky, so there its scalable twin, which every Windows has, takes over.
+    const bool drawnForIt = SystemDpi() == 96 && (points == 8 || points == 10 || points == 12 ||
+                                                  points == 14 || points == 18 || points == 24);
+    font_ = CreateFontW(-MulDiv(points, SystemDpi(), 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+                        FALSE, underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                        drawnForIt ? L"MS Sans Serif" : L"Microsoft Sans Serif");
+}
+
+namespace {
+
+// The pixels that `font` inks for "Show": what a face draws, not what it reports.
+int InkOf(HFONT font) {
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 128;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(dc, canvas);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 2, 2, L"Show", 4);
+    GdiFlush();
+    int ink = 0;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        ink += (pixels[i] & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    return ink;
+}
+
+} // namespace
+
+bool Font::DrawsBold() const {
+    LOGFONTW description{};
+    GetObjectW(font_, sizeof description, &description);
+    description.lfWeight = FW_NORMAL;
+    const HFONT regular = CreateFontIndirectW(&description);
+    // Bold strokes ink a good deal more than the regular face does.
+    const bool bold = InkOf(font_) * 10 > InkOf(regular) * 11;
+    DeleteObject(regular);
+    return bold;
+}
+
+Font::~Font() {
+    if (font_ != nullptr)
+        DeleteObject(font_);
+}
+
+Font& Font::operator=(Font&& other) noexcept {
+    if (this != &other) {
+        if (font_ != nullptr)
+            DeleteObject(font_);
+        font_ = other.font_;
+        other.font_ = nullptr;
+    }
+    return *this;
+}
+
+std::wstring Wide(std::string_view text) {
+    if (std::optional<std::wstring> wide = WideFromUtf8(text))
+        return *std::move(wide);
+    std::wstring replaced;
+    for (const char c : text)
+        replaced += static_cast<unsigned char>(c) < 0x80 ? wchar_t(c) : wchar_t(0xFFFD);
+    return replaced;
+}
+
+std::string Narrow(std::wstring_view text) {
+    return Utf8FromWide(text);
+}
+
+void DrawPictureFitted(HDC dc, HBITMAP bitmap, const RECT& frame) {
+    BITMAP info{};
+    if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0 || info.bmWidth == 0 ||
+        info.bmHeight == 0)
+        return;
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
+    // The larger of the two scales that still fit.
+    int width = frameWidth;
+    int height = MulDiv(info.bmHeight, frameWidth, info.bmWidth);
+    if (height > frameHeight) {
+        height = frameHeight;
+        width = MulDiv(info.bmWidth, frameHeight, info.bmHeight);
+    }
+    const HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(source, bitmap);
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, frame.left, frame.top, width, height, source, 0, 0, info.bmWidth, info.bmHeight,
+               SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+void CentreOnDesktop(HWND window) {
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace kolomir::win32

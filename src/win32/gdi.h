@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Small things every window of the program needs from GDI and USER: pixels at the system's dpi,
+// the window font, pictures from the resources, and UTF-8 texts as the wide calls take them.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace kolomir::win32 {
+
+/// The system's dots per inch, which the program is declared to scale for itself.
+int SystemDpi();
+/// `pixels` at 96 dpi as device pixels at the system's dpi.
+int Scaled(int pixels);
+
+/// A font that deletes itself.
+class Font {
+public:
+    Font() = default;
+    /// "MS Sans Serif" of `points` at the system's dpi, or its scalable twin where the bitmap
+    /// face has no such size.
+    explicit Font(int points, bool bold = false, bool underline = false);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    Font(Font&& other) noexcept : font_(other.font_) { other.font_ = nullptr; }
+    Font& operator=(Font&& other) noexcept;
+
+    HFONT Handle() const { return font_; }
+    /// Whether the face that GDI picked draws bold strokes when asked to, rather than only
+    /// reporting the weight: a bitmap face without a bold cut does not.
+    bool DrawsBold() const;
+
+private:
+    HFONT font_ = nullptr;
+};
+
+/// UTF-8 `text` as UTF-16; bytes that are not UTF-8 become U+FFFD.
+std::wstring Wide(std::string_view text);
+/// UTF-16 `text` as UTF-8.
+std::string Narrow(std::wstring_view text);
+
+/// Draws the bitmap resource `bitmap` into `frame` of `dc`, shrunk or grown to fit the frame
+/// with its proportions kept, from the frame's top-left corner.
+void DrawPictureFitted(HDC dc, HBITMAP bitmap, const RECT& frame);
+
+/// Places `window` at the centre of the desktop's work area.
+void CentreOnDesktop(HWND window);
+
+} // namespace kolomir::win32

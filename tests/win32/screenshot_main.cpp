@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Takes the README's picture of the Windows window: kolomir.exe started in a folder with a
+// history and a bet list, the list opened and "Show" clicked, then the window as the screen
+// shows it saved as a BMP; with a second file, the About dialog as well.
+//
+// Usage: kolomir_win32_screenshot KOLOMIR.EXE FOLDER OUT.bmp [ABOUT.bmp]
+
+#include "win32/control_ids.h"
+#include "window_driver.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kolomir::test::RunningWindow;
+
+// The screen's pixels under `window`'s outer frame, as a 24-bit bottom-up BMP file.
+bool SaveWindow(HWND window, const std::filesystem::path& file) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const HDC screen = GetDC(nullptr);
+    const HDC copy = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    const HBITMAP pixels = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(copy, pixels);
+    BitBlt(copy, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    GdiFlush();
+    const auto stride = std::size_t((width * 3 + 3) & ~3);
+    const std::size_t size = stride * std::size_t(height);
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof header + sizeof info.bmiHeader;
+    header.bfSize = DWORD(header.bfOffBits + size);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+    out.write(static_cast<const char*>(bits), std::streamsize(size));
+    SelectObject(copy, old);
+    DeleteObject(pixels);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return bool(out);
+}
+
+HWND FindAbout(HWND owner) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(owner, &process);
+    HWND found = nullptr;
+    kolomir::test::WaitUntil([&] {
+        found = FindWindowW(KOLOMIR_ABOUT_CLASS, nullptr);
+        return found != nullptr && IsWindowVisible(found);
+    });
+    return found;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 4) {
+        std::fputs("usage: kolomir_win32_screenshot KOLOMIR.EXE FOLDER OUT.bmp [ABOUT.bmp]\n",
+                   stderr);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[2];
+    RunningWindow program(argv[1], folder);
+    const HWND main = program.MainWindow();
+    if (main == nullptr) {
+        std::fputs("the window did not come\n", stderr);
+        return 1;
+    }
+    program.AnswerOpen(std::filesystem::absolute(folder / "bets.txt").wstring());
+    program.Command(IDM_OPEN);
+    if (!kolomir::test::WaitUntil(
+            [&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)) != FALSE; })) {
+        std::fputs("the bet list was not opened\n", stderr);
+        return 1;
+    }
+    program.Command(IDC_BUTTON_SHOW);
+    if (!kolomir::test::WaitUntil([&] { return !program.ReportText().empty(); })) {
+        std::fputs("no report came\n", stderr);
+        return 1;
+    }
+    SetForegroundWindow(main);
+    SetFocus(program.Control(IDC_MEMO1));
+    // Time for the last paint to reach the screen.
+    Sleep(1500);
+    if (!SaveWindow(main, argv[3]))
+        return 1;
+    if (argc > 4) {
+        program.Command(IDM_ABOUT);
+        const HWND about = FindAbout(main);
+        if (about == nullptr)
+            return 1;
+        Sleep(1500);
+        if (!SaveWindow(about, argv[4]))
+            return 1;
+        PostMessageW(about, WM_COMMAND, IDC_BUTTON_CLOSE, 0);
+        Sleep(300);
+    }
+    return 0;
+}
