@@ -33,6 +33,31 @@ LRESULT CALLBACK BusyProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 } // namespace
 
+bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) {
+    using Clock = std::chrono::steady_clock;
+    const DWORD thread = GetCurrentThreadId();
+    // The job wakes the wait by a message to the thread, from its own thread, when it ends.
+    if (signal.CallOnRelease([thread] { PostThreadMessageW(thread, WM_NULL, 0, 0); })) {
+        const Clock::time_point deadline = Clock::now() + timeout;
+        while (!signal.Released()) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                break;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(left),
+                                      QS_PAINT | QS_SENDMESSAGE | QS_POSTMESSAGE);
+            MSG message{};
+            // Only the wake-ups, which are the thread's own messages, and paints.
+            while (PeekMessageW(&message, reinterpret_cast<HWND>(-1), WM_NULL, WM_NULL, PM_REMOVE))
+                continue;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+                DispatchMessageW(&message);
+        }
+    }
+    signal.ForgetWake();
+    return signal.Released();
+}
+
 void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label,
                         const std::function<void()>& stop) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));

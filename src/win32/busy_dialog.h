@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,11 @@ class JobSignal;
 }
 
 namespace kolomir::win32 {
+
+/// Paints the thread's windows and answers the messages other windows send them, for up to
+/// `timeout` or until `signal` is released; the player's input stays queued for later. Gives
+/// whether the signal was released.
+bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout);
 
 /// Shows the busy dialog over `owner` saying `label`, and keeps every window of the thread
 /// handling its messages until `signal` is released; "Stop", Escape and the dialog's close

@@ -13,8 +13,9 @@
 //   Show            WindowShell::Show -> RunCheck into a ReportStore off the window's thread
 //                   -> PresentReport -> Memo1, a ReportPane (report_pane.cpp) painting with GDI
 //   Save report...  GetSaveFileNameW -> SaveReport of Memo1's store
-//   a long job      WaitBusy: the busy dialog (busy_dialog.cpp) and its Stop, until the job ends
-//   Forum, banner   ShellExecuteW;  About... -> TAboutForm (about_form.cpp), modal
+//   a long job      WaitPainting up to the threshold, then WaitBusy: the busy dialog
+//   (busy_dialog.cpp) and its Stop, until the job ends Forum, banner   ShellExecuteW;  About... ->
+//   TAboutForm (about_form.cpp), modal
 //
 // Every command runs inside WindowShell::Guard, whose error box is a MessageBoxW captioned with
 // the application title.
@@ -90,6 +91,7 @@ private:
     bool Ask(const std::string& title, const std::string& text) override;
     void ShowWaitCursor(bool on) override;
     void PresentReport(std::shared_ptr<const ReportStore> report) override;
+    bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override;
     void HandlePendingInput() override;

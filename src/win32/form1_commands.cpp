@@ -166,6 +166,10 @@ void TForm1::PresentReport(std::shared_ptr<const ReportStore> report) {
     Memo1->SetReport(std::move(report));
 }
 
+bool TForm1::WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) {
+    return win32::WaitPainting(signal, timeout);
+}
+
 void TForm1::WaitBusy(JobSignal& signal, const std::string& label,
                       const std::function<void()>& stop) {
     WaitWithBusyDialog(window_, signal, Wide(label), stop);
