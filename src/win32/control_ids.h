@@ -44,6 +44,9 @@
 #define IDB_ABOUT 11
 
 // WM_COPYDATA kinds by which a test answers the next file dialog instead of the player: the data
-// is the UTF-16 path, without its terminating zero.
+// is the UTF-16 path, without its terminating zero. The window takes them only when it was started
+// with KOLOMIR_ANSWERS_VARIABLE set, so that no other program on the desktop can choose the files
+// a player's window opens or overwrites.
+#define KOLOMIR_ANSWERS_VARIABLE L"KOLOMIR_TEST_ANSWERS"
 #define KOLOMIR_ANSWER_OPEN 0x4B4F01
 #define KOLOMIR_ANSWER_SAVE 0x4B4F02

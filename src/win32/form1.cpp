@@ -242,6 +242,8 @@ void TForm1::Command(int id) {
 }
 
 void TForm1::TakeAnswer(const COPYDATASTRUCT& data) {
+    if (!takesAnswers_)
+        return;
     std::wstring path(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t));
     if (data.dwData == KOLOMIR_ANSWER_OPEN)
         answerOpen_ = std::move(path);

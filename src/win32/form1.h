@@ -23,6 +23,7 @@
 #include "model/model.h"
 #include "shell/window_front.h"
 #include "shell/window_shell.h"
+#include "win32/control_ids.h"
 #include "win32/gdi.h"
 #include "win32/report_pane.h"
 
@@ -110,6 +111,7 @@ private:
     std::wstring lastOpen_;
     std::wstring lastSave_;
     // A test's answers to the next file dialogs, given by WM_COPYDATA.
+    const bool takesAnswers_ = GetEnvironmentVariableW(KOLOMIR_ANSWERS_VARIABLE, nullptr, 0) != 0;
     std::optional<std::wstring> answerOpen_;
     std::optional<std::wstring> answerSave_;
 

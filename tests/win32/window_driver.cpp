@@ -74,10 +74,13 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
-RunningWindow::RunningWindow(const std::wstring& program, const std::filesystem::path& folder) {
+RunningWindow::RunningWindow(const std::wstring& program, const std::filesystem::path& folder,
+                             bool takesAnswers) {
     std::wstring line = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    // Inherited by the window, which takes this process's answers to its file dialogs only then.
+    SetEnvironmentVariableW(KOLOMIR_ANSWERS_VARIABLE, takesAnswers ? L"1" : nullptr);
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.wstring().c_str(), &startup, &process_))
         throw std::runtime_error("cannot start " + Utf8(program) + ": error " +

@@ -23,8 +23,10 @@ std::string Utf8(const std::wstring& text);
 
 class RunningWindow {
 public:
-    /// Starts `program` with `folder` as its working folder.
-    RunningWindow(const std::wstring& program, const std::filesystem::path& folder);
+    /// Starts `program` with `folder` as its working folder; one that `takesAnswers` takes this
+    /// process's answers to its file dialogs.
+    RunningWindow(const std::wstring& program, const std::filesystem::path& folder,
+                  bool takesAnswers = true);
     /// Closes the program, and ends it if it does not go.
     ~RunningWindow();
     RunningWindow(const RunningWindow&) = delete;

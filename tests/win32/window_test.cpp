@@ -153,6 +153,23 @@ TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
     EXPECT_EQ(ReadWhole(saved), lastReport);
 }
 
+// Another program on the desktop cannot pick the files a player's window opens: the answers are
+// for a window a test started.
+TEST(Win32Window, APlayersWindowLeavesTheOpenDialogToThePlayer) {
+    TempDir folder;
+    CopySample(folder);
+    RunningWindow program(Program(), folder.Path(), false);
+    ASSERT_NE(program.MainWindow(), nullptr);
+    program.AnswerOpen((folder.Path() / "bets.txt").wstring());
+    program.Command(IDM_OPEN);
+    const HWND dialog = program.WaitForWindow(L"#32770");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(RunningWindow::Caption(dialog), "Открыть список ставок");
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+    EXPECT_FALSE(IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)));
+}
+
 TEST(Win32Window, AnErrorBoxOnABadHistoryLeavesTheWindowUsable) {
     TempDir folder;
     folder.Write("bets.txt", "1 2 3 4 5 6\n");
