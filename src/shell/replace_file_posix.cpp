@@ -82,15 +82,15 @@ void ReplacingFile::Write(std::string_view bytes) {
     // that the next steps reuse those pages: new memory, on a virtual machine, is slower to
     // hand out than the disk is to write. A failure here is met again by the sync.
     if (written_ - flushed_ >= kFlushEvery) {
-        static_cast<void>(::sync_file_range(fd_, off_t(flushed_), off_t(written_ - flushed_),
+        static_cast<void>(::sync_file_range(int(file_), off_t(flushed_), off_t(written_ - flushed_),
                                             SYNC_FILE_RANGE_WRITE));
         if (lastFlush_ > settled_) {
             const auto from = off_t(settled_);
             const auto length = off_t(lastFlush_ - settled_);
             static_cast<void>(::sync_file_range(
-                fd_, from, length,
+                int(file_), from, length,
                 SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER));
-            static_cast<void>(::posix_fadvise(fd_, from, length, POSIX_FADV_DONTNEED));
+            static_cast<void>(::posix_fadvise(int(file_), from, length, POSIX_FADV_DONTNEED));
             settled_ = lastFlush_;
         }
         lastFlush_ = flushed_;
