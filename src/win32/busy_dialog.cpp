@@ -6,6 +6,8 @@
 #include "win32/control_ids.h"
 #include "win32/gdi.h"
 
+#include <commctrl.h>
+
 namespace kolomir::win32 {
 
 namespace {
@@ -83,11 +85,16 @@ void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label
                                       outer.right - outer.left, outer.bottom - outer.top, owner,
                                       nullptr, instance, const_cast<std::function<void()>*>(&stop));
     const HWND text = CreateWindowExW(
-        0, L"STATIC", label.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER, Scaled(12), Scaled(16),
+        0, L"STATIC", label.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER, Scaled(12), Scaled(10),
         Scaled(276), Scaled(20), busy, reinterpret_cast<HMENU>(IDC_BUSY_LABEL), instance, nullptr);
+    // A bar that keeps moving says the run goes on, as a still dialog could not.
+    const HWND bar =
+        CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, Scaled(12),
+                        Scaled(34), Scaled(276), Scaled(14), busy, nullptr, instance, nullptr);
+    SendMessageW(bar, PBM_SETMARQUEE, TRUE, 30);
     const HWND button = CreateWindowExW(0, L"BUTTON", L"Stop",
                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                        Scaled(112), Scaled(56), Scaled(75), Scaled(25), busy,
+                                        Scaled(112), Scaled(60), Scaled(75), Scaled(25), busy,
                                         reinterpret_cast<HMENU>(IDC_BUSY_STOP), instance, nullptr);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), FALSE);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), FALSE);

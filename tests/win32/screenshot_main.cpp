@@ -70,8 +70,10 @@ HWND FindAbout(HWND owner) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 4) {
-        std::fputs("usage: kolomir_win32_screenshot KOLOMIR.EXE FOLDER OUT.bmp [ABOUT.bmp]\n",
-                   stderr);
+        std::fputs(
+            "usage: kolomir_win32_screenshot KOLOMIR.EXE FOLDER OUT.bmp [ABOUT.bmp [BUSY.bmp]]\n"
+            "(with BUSY.bmp: the busy dialog of a long run only)\n",
+            stderr);
         return 2;
     }
     const std::filesystem::path folder = argv[2];
@@ -89,6 +91,16 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     program.Command(IDC_BUTTON_SHOW);
+    // A long run's busy dialog, when a fifth path asks for it.
+    if (argc > 5) {
+        HWND busy = nullptr;
+        kolomir::test::WaitUntil([&] {
+            busy = FindWindowW(KOLOMIR_BUSY_CLASS, nullptr);
+            return busy != nullptr && IsWindowVisible(busy);
+        });
+        Sleep(400);
+        return busy != nullptr && SaveWindow(busy, argv[5]) ? 0 : 1;
+    }
     if (!kolomir::test::WaitUntil([&] { return !program.ReportText().empty(); })) {
         std::fputs("no report came\n", stderr);
         return 1;
