@@ -12,6 +12,9 @@
 namespace kolomir {
 
 bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) {
+    // No threshold: the dialog comes up before anything else is handled.
+    if (timeout <= std::chrono::milliseconds::zero())
+        return signal.Released();
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
