@@ -16,7 +16,7 @@ TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
     static const bool registered = [instance] {
         WNDCLASSEXW type{};
         type.cbSize = sizeof type;
-        type.lpfnWndProc = &TAboutForm::Procedure;
+        type.lpfnWndProc = &OwnedProcedure<TAboutForm>;
         type.hInstance = instance;
         type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -110,18 +110,6 @@ void TAboutForm::Button_CloseClick() {
 void TAboutForm::Label4Click() {
     static_cast<void>(
         ShellExecuteW(nullptr, nullptr, Wide(Url_Author).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-}
-
-LRESULT CALLBACK TAboutForm::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TAboutForm*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TAboutForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr)
-        return DefWindowProcW(window, message, w, l);
-    return form->Handle(message, w, l);
 }
 
 LRESULT TAboutForm::Handle(UINT message, WPARAM w, LPARAM l) {

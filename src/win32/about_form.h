@@ -25,7 +25,7 @@ public:
     int ShowModal();
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    friend LRESULT CALLBACK OwnedProcedure<TAboutForm>(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     HWND AddLine(int id, const wchar_t* text, int top, HFONT font);
     void Button_CloseClick();

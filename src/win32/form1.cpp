@@ -26,7 +26,7 @@ HWND Control(HWND parent, const wchar_t* type, const wchar_t* text, DWORD style,
 void TForm1::Register(HINSTANCE instance) {
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
-    type.lpfnWndProc = &TForm1::Procedure;
+    type.lpfnWndProc = &OwnedProcedure<TForm1>;
     type.hInstance = instance;
     type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KOLOMIR));
     type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KOLOMIR),
@@ -154,18 +154,6 @@ bool TForm1::TranslateNavigation(MSG& message) {
 void TForm1::ShowHide_Instrument(bool value) {
     EnableWindow(Button_Show, value ? TRUE : FALSE);
     EnableWindow(Check_Shablon, value ? TRUE : FALSE);
-}
-
-LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr)
-        return DefWindowProcW(window, message, w, l);
-    return form->Handle(message, w, l);
 }
 
 LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {

@@ -29,6 +29,8 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +63,11 @@ public:
     void ShowHide_Instrument(bool value);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    // The common open or save dialog `show`, offering `last`; the file picked, kept in `last`.
+    std::optional<std::string> PickFile(BOOL(WINAPI* show)(OPENFILENAMEW*),
+                                        const std::string& title, const std::wstring& filter,
+                                        DWORD flags, const wchar_t* extension, std::wstring& last);
+    friend LRESULT CALLBACK OwnedProcedure<TForm1>(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void BuildControls();
     void BuildMenu();

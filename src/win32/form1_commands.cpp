@@ -109,33 +109,24 @@ std::string TForm1::DecimalSeparator() {
 std::optional<std::string> TForm1::PickBetList(const std::string& title) {
     if (answerOpen_)
         return Narrow(*std::exchange(answerOpen_, std::nullopt));
-    std::vector<wchar_t> name(kPathRoom, L'\0');
-    lastOpen_.copy(name.data(), std::min(lastOpen_.size(), kPathRoom - 1));
-    const std::wstring filter = Filter({L"Все (*.*)", L"*.*"});
-    const std::wstring caption = Wide(title);
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = window_;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = name.data();
-    dialog.nMaxFile = DWORD(name.size());
-    dialog.lpstrTitle = caption.c_str();
-    // The working folder holds the draw history and stays where it is; the program leaves no
-    // trace on the system, not even in the list of recent documents.
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
-                   OFN_DONTADDTORECENT;
-    if (!GetOpenFileNameW(&dialog))
-        return std::nullopt;
-    lastOpen_ = name.data();
-    return Narrow(lastOpen_);
+    return PickFile(&GetOpenFileNameW, title, Filter({L"Все (*.*)", L"*.*"}),
+                    OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, nullptr, lastOpen_);
 }
 
 std::optional<std::string> TForm1::PickReportFile(const std::string& title) {
     if (answerSave_)
         return Narrow(*std::exchange(answerSave_, std::nullopt));
+    return PickFile(&GetSaveFileNameW, title,
+                    Filter({L"Text (*.txt)", L"*.txt", L"All files", L"*"}), OFN_OVERWRITEPROMPT,
+                    L"txt", lastSave_);
+}
+
+std::optional<std::string> TForm1::PickFile(BOOL(WINAPI* show)(OPENFILENAMEW*),
+                                            const std::string& title, const std::wstring& filter,
+                                            DWORD flags, const wchar_t* extension,
+                                            std::wstring& last) {
     std::vector<wchar_t> name(kPathRoom, L'\0');
-    lastSave_.copy(name.data(), std::min(lastSave_.size(), kPathRoom - 1));
-    const std::wstring filter = Filter({L"Text (*.txt)", L"*.txt", L"All files", L"*"});
+    last.copy(name.data(), std::min(last.size(), kPathRoom - 1));
     const std::wstring caption = Wide(title);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -144,12 +135,14 @@ std::optional<std::string> TForm1::PickReportFile(const std::string& title) {
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = DWORD(name.size());
     dialog.lpstrTitle = caption.c_str();
-    dialog.lpstrDefExt = L"txt";
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
-    if (!GetSaveFileNameW(&dialog))
+    dialog.lpstrDefExt = extension;
+    // The working folder holds the draw history and stays where it is; the program leaves no
+    // trace on the system, not even in the list of recent documents.
+    dialog.Flags = flags | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
+    if (!show(&dialog))
         return std::nullopt;
-    lastSave_ = name.data();
-    return Narrow(lastSave_);
+    last = name.data();
+    return Narrow(last);
 }
 
 bool TForm1::Ask(const std::string& title, const std::string& text) {

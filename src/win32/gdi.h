@@ -51,4 +51,20 @@ void DrawPictureFitted(HDC dc, HBITMAP bitmap, const RECT& frame);
 /// Places `window` at the centre of the desktop's work area.
 void CentreOnDesktop(HWND window);
 
+/// The window procedure of a window class whose windows each belong to one `Owner`, given as the
+/// creation parameter: the owner learns its window as it is created and handles every message
+/// after that (Owner::Handle), the ones before going to DefWindowProcW.
+template <class Owner>
+LRESULT CALLBACK OwnedProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* owner = static_cast<Owner*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        owner->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+    }
+    auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (owner == nullptr)
+        return DefWindowProcW(window, message, w, l);
+    return owner->Handle(message, w, l);
+}
+
 } // namespace kolomir::win32

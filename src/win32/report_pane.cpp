@@ -47,7 +47,7 @@ void ReportPane::Register(HINSTANCE instance) {
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     type.style = CS_DBLCLKS;
-    type.lpfnWndProc = &ReportPane::Procedure;
+    type.lpfnWndProc = &OwnedProcedure<ReportPane>;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
     type.hbrBackground = nullptr; // painted whole, through a buffer, so it never flickers
@@ -77,19 +77,6 @@ ReportPane::ReportPane(HWND parent, int id, const RECT& frame, HFONT font,
     ShowScrollBar(window_, SB_VERT, TRUE);
     // Keys and clicks may come before the first paint.
     Relayout(true);
-}
-
-LRESULT CALLBACK ReportPane::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
-        auto* pane = static_cast<ReportPane*>(create->lpCreateParams);
-        pane->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pane));
-    }
-    auto* pane = reinterpret_cast<ReportPane*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (pane == nullptr)
-        return DefWindowProcW(window, message, w, l);
-    return pane->Handle(message, w, l);
 }
 
 void ReportPane::SetReport(std::shared_ptr<const ReportStore> report) {

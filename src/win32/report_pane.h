@@ -43,7 +43,7 @@ public:
     void SelectAll();
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    friend LRESULT CALLBACK OwnedProcedure<ReportPane>(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void Relayout(bool force);
     void Paint(HDC dc, const RECT& client);
