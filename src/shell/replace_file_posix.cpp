@@ -50,6 +50,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
     mode_t mode = 0;
     if (::stat(path_.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
+        syncs_ = old.st_size > 0;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -77,10 +78,12 @@ void ReplacingFile::Write(std::string_view bytes) {
         written_ += std::uint64_t(written);
     }
 #if defined(__linux__)
-    // The disk writes what is written while the rest is still being written, instead of all of
-    // it at the sync in Commit. What it has written two steps back leaves the page cache, so
-    // that the next steps reuse those pages: new memory, on a virtual machine, is slower to
-    // hand out than the disk is to write. A failure here is met again by the sync.
+    if (!syncs_)
+        return;
+    // Commit will sync: the disk writes what is written while the rest is still being written,
+    // instead of all of it at the sync in Commit. What it has written two steps back leaves the
+    // page cache, so that the next steps reuse those pages: new memory, on a virtual machine, is
+    // slower to hand out than the disk is to write. A failure here is met again by the sync.
     if (written_ - flushed_ >= kFlushEvery) {
         static_cast<void>(::sync_file_range(int(file_), off_t(flushed_), off_t(written_ - flushed_),
                                             SYNC_FILE_RANGE_WRITE));
@@ -100,7 +103,7 @@ void ReplacingFile::Write(std::string_view bytes) {
 }
 
 void ReplacingFile::Commit() {
-    if (::fsync(int(file_)) != 0)
+    if (syncs_ && ::fsync(int(file_)) != 0)
         Fail(path_, errno);
     const auto fd = int(std::exchange(file_, -1));
     if (::close(fd) != 0)
@@ -108,6 +111,8 @@ void ReplacingFile::Commit() {
     if (::rename(temporary_.c_str(), path_.c_str()) != 0)
         Fail(path_, errno);
     committed_ = true;
+    if (!syncs_)
+        return;
     // The new name must survive a crash too; a folder that cannot be synced changes nothing
     // about the file being there now.
     const int folder = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -39,6 +39,9 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
     if (name.empty())
         Fail(path_, ERROR_INVALID_NAME);
     const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash + 1);
+    WIN32_FILE_ATTRIBUTE_DATA old{};
+    if (GetFileAttributesExW(Wide(path_).c_str(), GetFileExInfoStandard, &old))
+        syncs_ = old.nFileSizeHigh != 0 || old.nFileSizeLow != 0;
     // A hidden-looking name of our own beside the target, so that the last step is a rename
     // within one folder, which the file system does at once.
     const unsigned long long seed =
@@ -84,13 +87,13 @@ void ReplacingFile::Write(std::string_view bytes) {
 }
 
 void ReplacingFile::Commit() {
-    if (!FlushFileBuffers(HandleOf(file_)))
+    if (syncs_ && !FlushFileBuffers(HandleOf(file_)))
         Fail(path_, GetLastError());
     if (!CloseHandle(HandleOf(std::exchange(file_, -1))))
         Fail(path_, GetLastError());
     // Write-through returns only once the new name is on the disk too.
-    if (!MoveFileExW(Wide(temporary_).c_str(), Wide(path_).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (syncs_ ? MOVEFILE_WRITE_THROUGH : 0);
+    if (!MoveFileExW(Wide(temporary_).c_str(), Wide(path_).c_str(), flags))
         Fail(path_, GetLastError());
     committed_ = true;
 }
