@@ -26,13 +26,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <new>
 #include <spawn.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -166,10 +170,29 @@ void WriteBets(const QString& path, std::uint32_t fewest, std::uint32_t most) {
     }
 }
 
-// kolomir-report on the folder's files, its report written to `out`; the best of `runs`.
+// The seconds to take `mib` MiB of memory never touched before, as the report store takes it
+// (huge pages), after a pause that lets what was freed go back to the host. On this virtual
+// machine, which hands free memory back to its host two seconds after it is freed, that costs
+// the host's page faults, some 2 s a GiB, while memory freed a moment ago, or the scattered pages
+// that a deleted file leaves, come back at once. The command writes into the page cache, which
+// mostly finds the latter; the window's first run needs the former, and its second reuses what
+// the first freed. On a machine without free page reporting this is what zeroing costs.
+double FreshMemorySeconds(double mib) {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto bytes = std::size_t(mib * (1 << 20)) & ~((std::size_t(2) << 20) - 1);
+    void* memory = ::operator new(bytes, std::align_val_t(std::size_t(2) << 20));
+    static_cast<void>(::madvise(memory, bytes, MADV_HUGEPAGE));
+    const double seconds = Seconds([&] { std::memset(memory, 1, bytes); });
+    ::operator delete(memory, std::align_val_t(std::size_t(2) << 20));
+    return seconds;
+}
+
+// kolomir-report on the folder's files, its report written to `out`; the best of `runs`. Each
+// run writes a new file: truncating the last report would cost as much as writing it.
 double CommandSeconds(const QString& folder, const QString& out, int runs) {
     double best = 1e9;
     for (int r = 0; r < runs; ++r) {
+        QFile::remove(out);
         const std::string outPath = QFile::encodeName(out).toStdString();
         const std::string binary = KOLOMIR_REPORT_BINARY;
         best = std::min(
@@ -275,9 +298,13 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
         QApplication::sendEvent(memo->viewport(), &event);
     });
     const double ctrlEnd = timed([&] { key(Qt::Key_End, Qt::ControlModifier); });
-    const double save =
-        Seconds([&] { form->findChild<QAction*>(QStringLiteral("Menu_SaveReport"))->trigger(); });
+    auto* saveReport = form->findChild<QAction*>(QStringLiteral("Menu_SaveReport"));
+    const double save = Seconds([&] { saveReport->trigger(); });
     const bool same = SameFiles(saved, commandReport);
+    // Over the first one removed, as the command's runs are timed.
+    QFile::remove(saved);
+    const double saveAgain = Seconds([&] { saveReport->trigger(); });
+    const bool sameAgain = SameFiles(saved, commandReport);
     QFile::remove(saved);
 
     ResetPeak();
@@ -297,7 +324,8 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
                 click / command);
     std::printf("  laying out the whole report at once     %8.3f s  (done by the run's job)\n",
                 layout);
-    std::printf("  window, a second click                  %8.3f s\n", again);
+    std::printf("  window, a second click                  %8.3f s  (%.2f x the command)\n", again,
+                again / command);
     auto frames = [](const char* which, const FrameGaps& watched) {
         if (watched.DialogPaints() == 0)
             std::printf("  frames, %s: no busy dialog, the run ended within its threshold\n",
@@ -319,7 +347,11 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
                 ctrlHome, middle, pageDown, wheel, ctrlEnd);
     std::printf("  Save report...                          %8.3f s  (%.2f x the command), %s\n",
                 save, save / command,
-                same ? "the command's bytes" : "DIFFERS from the command's report");
+                same && sameAgain ? "the command's bytes" : "DIFFERS from the command's report");
+    std::printf("  Save report... again, the first removed %8.3f s  (%.2f x the command)\n",
+                saveAgain, saveAgain / command);
+    const double fresh = FreshMemorySeconds(reportMiB);
+    std::printf("  taking the report's size in memory never touched before: %.3f s\n", fresh);
     // For bench/run, which runs this a few times and holds the medians to the targets.
     std::printf("json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
                 "\"click_s\": %.4f, \"again_s\": %.4f, \"gap_ms\": %.1f, "
@@ -327,11 +359,11 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
                 "\"peak_mib\": %.1f, \"kept_mib\": %.1f, \"second_peak_mib\": %.1f, "
                 "\"ctrl_home_ms\": %.2f, \"middle_ms\": %.2f, \"page_down_ms\": %.2f, "
                 "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"save_s\": %.4f, "
-                "\"saved_same\": %s}\n",
+                "\"save_again_s\": %.4f, \"fresh_memory_s\": %.4f, \"saved_same\": %s}\n",
                 caseKey, reportMiB, command, click, again, gaps.LargestGapMs(),
                 secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false",
                 gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheel, ctrlEnd,
-                save, same ? "true" : "false");
+                save, saveAgain, fresh, same && sameAgain ? "true" : "false");
     std::fflush(stdout);
     form.reset();
     QDir::setCurrent(previous);
