@@ -87,25 +87,39 @@ KOLOMIR_KERNEL_TARGET char* CountDraw(const BetLayout& bets, const DrawRow& draw
     // Kept apart from `side`: every digit stored through a char pointer could change *side.
     std::size_t sideWord = side->word;
     const std::size_t words = bets.order.Words();
-    alignas(64) std::array<std::uint64_t, kWords> b0, b1, b2;
+    // The planes of two steps: the digits of one step are written while the next is summed, so
+    // that its words are read back long after they were stored. Read at once, each small load
+    // from a wide store waits for the store to reach the cache, and the writing of the digits
+    // took twice as long.
+    struct Stored {
+        alignas(64) std::array<std::uint64_t, kWords> b0, b1, b2;
+    };
+    Stored stored[2];
+    auto writeStep = [&](const Stored& s, std::size_t w) KOLOMIR_KERNEL_TARGET {
+        const std::size_t n = std::min(kWords, words - w);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (w + i == sideWord) {
+                out = CountSideWord(bets, *side, s.b0[i], s.b1[i], s.b2[i], times, out, tallies);
+                sideWord = (++side)->word;
+                continue;
+            }
+            out = Isa::WriteDigits(s.b0[i], s.b1[i], s.b2[i], out);
+        }
+    };
     MonomialSums<Isa> sums;
     for (std::size_t w = 0; w < words; w += kWords) {
         const Planes<Isa> p = SumRows<Isa>(rows, w);
         if (bets.tallyFromOrder)
             sums.Add(p);
-        Isa::Store(b0.data(), p.b0);
-        Isa::Store(b1.data(), p.b1);
-        Isa::Store(b2.data(), p.b2);
-        const std::size_t n = std::min(kWords, words - w);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (w + i == sideWord) {
-                out = CountSideWord(bets, *side, b0[i], b1[i], b2[i], times, out, tallies);
-                sideWord = (++side)->word;
-                continue;
-            }
-            out = Isa::WriteDigits(b0[i], b1[i], b2[i], out);
-        }
+        Stored& now = stored[(w / kWords) % 2];
+        Isa::Store(now.b0.data(), p.b0);
+        Isa::Store(now.b1.data(), p.b1);
+        Isa::Store(now.b2.data(), p.b2);
+        if (w != 0)
+            writeStep(stored[(w / kWords + 1) % 2], w - kWords);
     }
+    if (words != 0)
+        writeStep(stored[((words - 1) / kWords) % 2], (words - 1) / kWords * kWords);
 
     if (bets.tallyFromOrder) {
         if (!bets.segments.empty())
