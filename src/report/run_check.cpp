@@ -32,7 +32,7 @@ constexpr std::size_t kBandBytes = 3 + kBandCount * 4; // ";; " and "12, " six t
 constexpr std::size_t kScratchBytes = 64;              // what a kernel may write past its end
 // Blocks big enough that each write is large, small enough that the buffers stay small: a page
 // is costly the first time it is written, so a short report gets small blocks that reuse theirs.
-constexpr std::size_t kSmallestBlock = std::size_t(64) << 10;
+constexpr std::size_t kSmallestBlock = std::size_t(16) << 10;
 constexpr std::size_t kLargestBlock = std::size_t(512) << 10;
 // Below this many word-and-draw steps (some 30 ms of counting) a second thread, whose buffers
 // must be faulted in too, costs about what it saves.
