@@ -114,9 +114,12 @@ private:
 };
 
 // Both threads render and place, each doing whatever is ready: a block whose offset is known (every
-// block before it rendered) goes out first, by whichever thread is free and while no other write
-// is under way, so neither thread waits for the other's write, and waits for its render only
-// when every buffer is full.
+// block before it rendered) goes out first, while no other write is under way, so neither thread
+// waits for the other's write, and waits for its render only when its buffers are full. Each
+// thread has buffers of its own and places only what it rendered: the kernel then copies a block
+// from the cache of the core that wrote it, and the next block is written into lines that core
+// still holds. Sharing the buffers cost a third more counting time in the capacity run, spent
+// moving cache lines between the cores.
 class Placer {
 public:
     Placer(std::size_t blockCount, std::size_t blockBytes, const RenderBlock& render,
@@ -129,9 +132,9 @@ public:
     void Work(int worker) {
         std::unique_lock lock(mutex_);
         while (!stop_ && placed_ < offsets_.size()) {
-            Slot* slot = placing_
-                             ? nullptr
-                             : Find([&](const Slot& s) { return s.rendered && s.block < known_; });
+            Slot* slot = placing_ ? nullptr : Find(worker, [&](const Slot& s) {
+                return s.rendered && s.block < known_;
+            });
             if (slot) {
                 slot->rendered = false; // taken: no other thread places it too
                 placing_ = true;
@@ -142,7 +145,7 @@ public:
                 placing_ = false;
                 ++placed_;
                 changed_.notify_all();
-            } else if (Slot* free = next_ < offsets_.size() ? Find(&Slot::Free) : nullptr) {
+            } else if (Slot* free = next_ < offsets_.size() ? Find(worker, &Slot::Free) : nullptr) {
                 const std::size_t block = next_++;
                 free->block = block;
                 free->taken = true;
@@ -177,16 +180,21 @@ private:
         bool Free() const { return !taken; }
     };
 
-    template <class Test> Slot* Find(Test test) {
-        for (Slot& slot : slots_) {
-            if (std::invoke(test, slot))
-                return &slot;
+    // Among the slots of `worker`.
+    template <class Test> Slot* Find(int worker, Test test) {
+        for (std::size_t i = std::size_t(worker); i < kSlots; i += 2) {
+            if (std::invoke(test, slots_[i]))
+                return &slots_[i];
         }
         return nullptr;
     }
 
     const Slot* RenderedBlock(std::size_t block) {
-        return Find([&](const Slot& s) { return s.rendered && s.block == block; });
+        for (Slot& slot : slots_) {
+            if (slot.rendered && slot.block == block)
+                return &slot;
+        }
+        return nullptr;
     }
 
     // Runs `step` with the lock released; on an exception, stops the run and returns false.
