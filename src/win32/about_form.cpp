@@ -14,13 +14,8 @@ namespace kolomir::win32 {
 
 TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
     static const bool registered = [instance] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof type;
-        type.lpfnWndProc = &OwnedProcedure<TAboutForm>;
-        type.hInstance = instance;
-        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        type.lpszClassName = KOLOMIR_ABOUT_CLASS;
+        const WNDCLASSEXW type =
+            WindowClass(instance, &OwnedProcedure<TAboutForm>, KOLOMIR_ABOUT_CLASS, IDC_ARROW);
         return RegisterClassExW(&type) != 0;
     }();
     static_cast<void>(registered);

@@ -64,13 +64,8 @@ void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label
                         const std::function<void()>& stop) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     static const bool registered = [instance] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof type;
-        type.lpfnWndProc = &BusyProcedure;
-        type.hInstance = instance;
-        type.hCursor = LoadCursorW(nullptr, IDC_APPSTARTING);
-        type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        type.lpszClassName = KOLOMIR_BUSY_CLASS;
+        const WNDCLASSEXW type =
+            WindowClass(instance, &BusyProcedure, KOLOMIR_BUSY_CLASS, IDC_APPSTARTING);
         return RegisterClassExW(&type) != 0;
     }();
     static_cast<void>(registered);

@@ -24,17 +24,12 @@ HWND Control(HWND parent, const wchar_t* type, const wchar_t* text, DWORD style,
 } // namespace
 
 void TForm1::Register(HINSTANCE instance) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = &OwnedProcedure<TForm1>;
-    type.hInstance = instance;
+    WNDCLASSEXW type =
+        WindowClass(instance, &OwnedProcedure<TForm1>, KOLOMIR_FORM1_CLASS, IDC_ARROW);
     type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KOLOMIR));
     type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KOLOMIR),
                                                  IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                  GetSystemMetrics(SM_CYSMICON), 0));
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    type.lpszClassName = KOLOMIR_FORM1_CLASS;
     RegisterClassExW(&type);
     ReportPane::Register(instance);
 }

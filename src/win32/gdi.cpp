@@ -133,6 +133,18 @@ void DrawPictureFitted(HDC dc, HBITMAP bitmap, const RECT& frame) {
     DeleteDC(source);
 }
 
+WNDCLASSEXW WindowClass(HINSTANCE instance, WNDPROC procedure, const wchar_t* name,
+                        const wchar_t* cursor) {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = procedure;
+    type.hInstance = instance;
+    type.hCursor = LoadCursorW(nullptr, cursor);
+    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    type.lpszClassName = name;
+    return type;
+}
+
 void CentreOnDesktop(HWND window) {
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);

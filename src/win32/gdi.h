@@ -51,6 +51,12 @@ void DrawPictureFitted(HDC dc, HBITMAP bitmap, const RECT& frame);
 /// Places `window` at the centre of the desktop's work area.
 void CentreOnDesktop(HWND window);
 
+/// The description of the window class `name` as most of the program's classes have it: windows
+/// of `instance` handled by `procedure`, with the `cursor` of the system's set over them and the
+/// button face behind them. A class that differs sets the rest before registering it.
+WNDCLASSEXW WindowClass(HINSTANCE instance, WNDPROC procedure, const wchar_t* name,
+                        const wchar_t* cursor);
+
 /// The window procedure of a window class whose windows each belong to one `Owner`, given as the
 /// creation parameter: the owner learns its window as it is created and handles every message
 /// after that (Owner::Handle), the ones before going to DefWindowProcW.

@@ -44,14 +44,10 @@ WrapMetrics Measure(HDC dc, int width) {
 } // namespace
 
 void ReportPane::Register(HINSTANCE instance) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
+    WNDCLASSEXW type =
+        WindowClass(instance, &OwnedProcedure<ReportPane>, KOLOMIR_REPORT_CLASS, IDC_IBEAM);
     type.style = CS_DBLCLKS;
-    type.lpfnWndProc = &OwnedProcedure<ReportPane>;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
     type.hbrBackground = nullptr; // painted whole, through a buffer, so it never flickers
-    type.lpszClassName = KOLOMIR_REPORT_CLASS;
     RegisterClassExW(&type);
 }
 
