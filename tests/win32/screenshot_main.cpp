@@ -83,10 +83,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("the window did not come\n", stderr);
         return 1;
     }
-    program.AnswerOpen(std::filesystem::absolute(folder / "bets.txt").wstring());
-    program.Command(IDM_OPEN);
-    if (!kolomir::test::WaitUntil(
-            [&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)) != FALSE; })) {
+    if (!program.OpenBets(std::filesystem::absolute(folder / "bets.txt").wstring())) {
         std::fputs("the bet list was not opened\n", stderr);
         return 1;
     }

@@ -154,6 +154,12 @@ void RunningWindow::AnswerOpen(const std::wstring& path) {
     Answer(KOLOMIR_ANSWER_OPEN, path);
 }
 
+bool RunningWindow::OpenBets(const std::wstring& path) {
+    AnswerOpen(path);
+    Command(IDM_OPEN);
+    return WaitUntil([&] { return IsWindowEnabled(Control(IDC_BUTTON_SHOW)) != FALSE; });
+}
+
 void RunningWindow::AnswerSave(const std::wstring& path) {
     Answer(KOLOMIR_ANSWER_SAVE, path);
 }

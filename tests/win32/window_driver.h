@@ -49,6 +49,8 @@ public:
     void Command(int id);
     /// Answers the next open dialog of the program with `path`.
     void AnswerOpen(const std::wstring& path);
+    /// Opens the bet list at `path` through File > Open; whether "Show" came on for it.
+    bool OpenBets(const std::wstring& path);
     /// Answers the next save dialog of the program with `path`.
     void AnswerSave(const std::wstring& path);
     /// The control `id` of the main window.

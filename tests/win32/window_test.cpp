@@ -122,9 +122,7 @@ TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
     CopySample(folder);
     RunningWindow program(Program(), folder.Path());
     ASSERT_NE(program.MainWindow(), nullptr);
-    program.AnswerOpen((folder.Path() / "bets.txt").wstring());
-    program.Command(IDM_OPEN);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)); }));
+    ASSERT_TRUE(program.OpenBets((folder.Path() / "bets.txt").wstring()));
     EXPECT_TRUE(IsWindowEnabled(program.Control(IDC_CHECK_SHABLON)));
 
     std::string lastReport;
@@ -197,9 +195,7 @@ TEST(Win32Window, AnErrorBoxOnABadHistoryLeavesTheWindowUsable) {
     EXPECT_FALSE(IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)));
 
     // The window goes on: a good list, then a run over no draws at all.
-    program.AnswerOpen((folder.Path() / "bets.txt").wstring());
-    program.Command(IDM_OPEN);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)); }));
+    ASSERT_TRUE(program.OpenBets((folder.Path() / "bets.txt").wstring()));
     program.Command(IDC_BUTTON_SHOW);
     ASSERT_TRUE(WaitUntil([&] { return !program.ReportText().empty(); }));
     const std::string report = program.ReportText();
@@ -234,9 +230,7 @@ TEST(Win32Window, ALongRunShowsTheBusyDialogWhoseStopKeepsTheReportAndACloseEnds
     WriteLongRun(folder);
     RunningWindow program(Program(), folder.Path());
     ASSERT_NE(program.MainWindow(), nullptr);
-    program.AnswerOpen((folder.Path() / "bets.txt").wstring());
-    program.Command(IDM_OPEN);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)); }));
+    ASSERT_TRUE(program.OpenBets((folder.Path() / "bets.txt").wstring()));
 
     program.Command(IDC_BUTTON_SHOW);
     const HWND busy = program.WaitForWindow(KOLOMIR_BUSY_CLASS);
