@@ -14,6 +14,7 @@ namespace kolomir::detail {
 namespace {
 
 // Two blocks per thread: one being filled while the one before waits for its turn to be written.
+// When both threads place blocks, slot i is thread i % 2's.
 constexpr std::size_t kSlots = 4;
 
 // Left uninitialised on purpose: the pages of a large buffer are only taken as it fills.
