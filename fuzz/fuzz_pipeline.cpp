@@ -10,7 +10,7 @@
 #include "fuzz_support.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
-#include "report/text_sink.h"
+#include "support/text_sink.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,9 +4,9 @@
 #include "report/bet_layout.h"
 #include "report/format_general.h"
 #include "report/run_check.h"
-#include "report/text_sink.h"
 #include "report_fixture.h"
 #include "support/histories.h"
+#include "support/text_sink.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "files/read_bets.h"
 #include "files/start_up.h"
 #include "report/run_check.h"
-#include "report/text_sink.h"
 #include "shell/report_store.h"
+#include "support/text_sink.h"
 
 #include <gtest/gtest.h>
 

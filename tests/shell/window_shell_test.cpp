@@ -6,12 +6,12 @@
 #include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "report/run_check.h"
-#include "report/text_sink.h"
 #include "shell/copy_limit.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
 #include "shell/utf8_path.h"
 #include "support/temp_dir.h"
+#include "support/text_sink.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 
 namespace kolomir {
 
-/// Keeps the whole report as one text, every line ended by '\n', so that a window can show it in
-/// one go instead of line by line.
+/// Keeps the whole report as one text, every line ended by '\n': the bytes the command prints,
+/// for a test to compare or to hand on whole.
 class TextSink final : public ReportSink {
 public:
     /// Forgets what the report held.
