@@ -369,41 +369,62 @@ TEST(RunCheck, PlacedBlocksMakeTheSameReportAsBlocksInOrder) {
     }
 }
 
-// A run takes a second thread by itself only when it is long enough to pay for it.
-struct ThreadsCase {
-    const char* name;
-    std::int32_t draws;
-    std::int32_t bets;
-    unsigned cores;
-    int threads;
+// A run takes a second thread by itself only when it is long enough to pay for it. Where that
+// starts is tuned by measurement; these bounds hold wherever it is tuned to.
+class AutoThreadsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        model_ = test::MakeModel({}, {});
+        std::mt19937 random(5u);
+        for (std::int32_t bet = 0; bet < kBetSlots; ++bet) {
+            std::vector<int> numbers(6);
+            for (int& number : numbers)
+                number = 1 + int(std::uint32_t(random()) % 45);
+            model_->BetTable[model_->BetCount++] = test::Bet(numbers);
+        }
+    }
+    static void TearDownTestSuite() { model_.reset(); }
+
+    static int Threads(std::int32_t draws, std::int32_t bets, unsigned cores) {
+        return detail::AutoThreads(detail::PrepareBets(*model_, bets), draws, cores);
+    }
+
+    static inline std::unique_ptr<Model> model_;
 };
 
-class AutoThreadsTest : public ::testing::TestWithParam<ThreadsCase> {};
-
-TEST_P(AutoThreadsTest, TakesASecondThreadOnlyForALongRun) {
-    const ThreadsCase& c = GetParam();
-    auto model = test::MakeModel({}, {});
-    std::mt19937 random(5u);
-    for (std::int32_t bet = 0; bet < c.bets; ++bet) {
-        std::vector<int> numbers(6);
-        for (int& number : numbers)
-            number = 1 + int(std::uint32_t(random()) % 45);
-        model->BetTable[model->BetCount++] = test::Bet(numbers);
-    }
-    const detail::BetLayout layout = detail::PrepareBets(*model, c.bets);
-    EXPECT_EQ(detail::AutoThreads(layout, c.draws, c.cores), c.threads);
+TEST_F(AutoThreadsTest, TakesASecondThreadOnlyForALongRunOnASecondCore) {
+    // The longest run the tables hold gains from a second core, when there is one.
+    EXPECT_EQ(Threads(kMaxDraws, kBetSlots, 2), 2);
+    EXPECT_EQ(Threads(kMaxDraws, kBetSlots, 64), 2);
+    EXPECT_EQ(Threads(kMaxDraws, kBetSlots, 1), 1);
+    // A system that cannot tell its cores says 0.
+    EXPECT_EQ(Threads(kMaxDraws, kBetSlots, 0), 1);
+    // Nothing to count, or a player's list of a few bets over a history as long as the real one.
+    EXPECT_EQ(Threads(0, kBetSlots, 2), 1);
+    EXPECT_EQ(Threads(kMaxDraws, 0, 2), 1);
+    EXPECT_EQ(Threads(1238, 10, 2), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, AutoThreadsTest,
-    ::testing::Values(ThreadsCase{"FullTables", kMaxDraws, kBetSlots, 2, 2},
-                      ThreadsCase{"FullTablesOnOneCore", kMaxDraws, kBetSlots, 1, 1},
-                      ThreadsCase{"FullTablesOnManyCores", kMaxDraws, kBetSlots, 64, 2},
-                      ThreadsCase{"TenThousandSquared", 10000, 10000, 2, 2},
-                      ThreadsCase{"RealHistoryAndAThousandBets", 1238, 1000, 2, 1},
-                      ThreadsCase{"NoDraws", 0, kBetSlots, 2, 1},
-                      ThreadsCase{"NoBets", kMaxDraws, 0, 2, 1}),
-    test::CaseName());
+TEST_F(AutoThreadsTest, ALongerRunNeverTakesFewerThreads) {
+    constexpr std::int32_t kDraws[] = {1, 10, 100, 1238, 10000, kMaxDraws};
+    constexpr std::int32_t kBets[] = {1, 10, 1000, 10000, kBetSlots};
+    int threads[std::size(kDraws)][std::size(kBets)] = {};
+    for (std::size_t b = 0; b < std::size(kBets); ++b) {
+        const detail::BetLayout layout = detail::PrepareBets(*model_, kBets[b]);
+        for (std::size_t d = 0; d < std::size(kDraws); ++d)
+            threads[d][b] = detail::AutoThreads(layout, kDraws[d], 2);
+    }
+    for (std::size_t d = 0; d < std::size(kDraws); ++d) {
+        for (std::size_t b = 0; b < std::size(kBets); ++b) {
+            SCOPED_TRACE(std::to_string(kDraws[d]) + " draws, " + std::to_string(kBets[b]) +
+                         " bets");
+            EXPECT_GE(threads[d][b], 1);
+            EXPECT_LE(threads[d][b], 2);
+            EXPECT_GE(threads[d][b], threads[d > 0 ? d - 1 : d][b]);
+            EXPECT_GE(threads[d][b], threads[d][b > 0 ? b - 1 : b]);
+        }
+    }
+}
 
 TEST(RunCheck, StaysInsideTheTablesWhenTheCountsPassThem) {
     auto model = test::MakeModel({}, {});
