@@ -156,20 +156,26 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"EmptyFile", "", 0, {{1, kZeros}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// The real history when the checkout sits beside it, and always its seeded stand-in.
+// Always its seeded stand-in, and the real history too when the checkout sits beside it.
 TEST_F(ReadCombsTest, ReadsALongHistory) {
     struct LongHistory {
         std::string path;
         DrawRow first, last;
+        bool always; // the stand-in is in every checkout: missing, it is a fault
     };
     for (const LongHistory& history : {
              LongHistory{KOLOMIR_TEST_DATA "/history_standin.txt",
                          {2, 32, 14, 23, 42, 7},
-                         {11, 36, 24, 30, 19, 21}},
-             LongHistory{KOLOMIR_REAL_HISTORY, {10, 23, 29, 33, 37, 40}, {2, 13, 18, 32, 38, 42}},
+                         {11, 36, 24, 30, 19, 21},
+                         true},
+             LongHistory{
+                 KOLOMIR_REAL_HISTORY, {10, 23, 29, 33, 37, 40}, {2, 13, 18, 32, 38, 42}, false},
          }) {
-        if (!std::filesystem::exists(history.path))
+        if (history.always) {
+            ASSERT_TRUE(std::filesystem::exists(history.path)) << history.path;
+        } else if (!std::filesystem::exists(history.path)) {
             continue;
+        }
         SCOPED_TRACE(history.path);
         const SkippedLines skipped = ReadCombs(*model, history.path);
         EXPECT_TRUE(skipped.Empty());
