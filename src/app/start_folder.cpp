@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start_folder.h"
 
-#include "files/read_combs.h"
+#include "shell/history_file.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -24,7 +24,7 @@ StartFolder EnterStartFolder(const QStringList& arguments) {
         if (QDir().mkpath(folder))
             static_cast<void>(QDir::setCurrent(folder));
     }
-    start.historyPath = QDir::current().absoluteFilePath(QString::fromUtf8(kHistoryFileName));
+    start.historyPath = QDir::current().absoluteFilePath(QString::fromUtf8(kHistoryFile));
     return start;
 }
 

@@ -7,7 +7,7 @@
 // (shell/window_shell.h); this class only draws, asks and shows. Each step and its files:
 //
 //   start-up        main.cpp -> program.cpp: Model, TForm1, TAboutForm
-//   FormCreate      unit1_commands.cpp: ReadVersion (read_version.cpp) -> WindowShell::FormCreate
+//   FormCreate      unit1_commands.cpp: ReadVersion (platform) -> WindowShell::FormCreate
 //                   (shell/window_shell.cpp) -> StartUp (files/start_up.cpp): game profile,
 //                   prize tables (model/prize_tables.cpp), ReadCombs (files/read_combs.cpp)
 //   File > Open...  WindowShell::Open (shell/window_jobs.cpp) -> DataOpen -> ReadBets

@@ -4,10 +4,10 @@
 #include "app/unit1.h"
 
 #include "app/busy_run.h"
-#include "app/read_version.h"
 #include "app/report_view.h"
 #include "app/unit2.h"
 #include "platform/decimal_separator.h"
+#include "platform/read_version.h"
 #include "shell/report_store.h"
 #include "shell/urls.h"
 
@@ -28,11 +28,7 @@ QString TForm1::ApplicationTitle() const {
 }
 
 void TForm1::FormCreate() {
-    const VersionInfo version = ReadVersion(QFile::encodeName(programPath_).toStdString());
-    std::optional<FileVersion> parts;
-    if (version.Ok)
-        parts = FileVersion{version.Major, version.Minor, version.Release, version.Build};
-    shell_->FormCreate(parts);
+    shell_->FormCreate(ReadVersion(QFile::encodeName(programPath_).toStdString()));
 }
 
 void TForm1::ShowHide_Instrument(bool value) {

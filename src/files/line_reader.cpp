@@ -21,6 +21,15 @@ const char* Find(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, std::size_t(end - begin)));
 }
 
+// The file as the reader names its failures: in the player's words.
+InputFile Open(const std::string& path) {
+    try {
+        return InputFile(path);
+    } catch (const FileError& error) {
+        ThrowReadError(error);
+    }
+}
+
 [[noreturn]] void ThrowLineTooLong() {
     throw ReadError("Line longer than " + std::to_string(kMaxLineBytes >> 30) +
                     " GiB; this is not a text file");
@@ -30,16 +39,24 @@ const char* Find(const char* begin, const char* end, char byte) {
 
 // Not zero-filled: a short file's read touches only the pages it fills.
 LineReader::LineReader(std::string path)
-    : path_(std::move(path)), file_(path_), buffer_(new char[kBufferSize]) {}
+    : path_(std::move(path)), file_(Open(path_)), buffer_(new char[kBufferSize]) {}
 
 LineReader::~LineReader() = default;
 
 void LineReader::Close() {
-    file_.Close();
+    try {
+        file_.Close();
+    } catch (const FileError& error) {
+        ThrowReadError(error);
+    }
 }
 
 std::size_t LineReader::ReadSome(char* into, std::size_t size) {
-    return file_.Read(into, size);
+    try {
+        return file_.Read(into, size);
+    } catch (const FileError& error) {
+        ThrowReadError(error);
+    }
 }
 
 // A Windows editor saves "Unicode" text as UTF-16, mostly with a byte-order mark. Read as bytes,

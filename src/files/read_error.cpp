@@ -3,7 +3,6 @@
 #include "files/read_error.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace kolomir {
 
@@ -19,25 +18,24 @@ std::string Grouped(std::uint64_t value) {
 
 } // namespace
 
-std::string IoErrorMessage(int error) {
-    switch (error) {
-    case ENOENT:
+std::string IoErrorMessage(FileFailure failure, unsigned long code) {
+    switch (failure) {
+    case FileFailure::NotFound:
         return "File not found";
-    case ENOTDIR:
+    case FileFailure::BadName:
         return "Invalid filename";
-    case EMFILE:
-    case ENFILE:
+    case FileFailure::TooManyOpenFiles:
         return "Too many open files";
-    case EACCES:
-    case EPERM:
+    case FileFailure::AccessDenied:
         return "File access denied";
-    default:
-        return "I/O error " + std::to_string(error);
+    case FileFailure::Other:
+        break;
     }
+    return "I/O error " + std::to_string(code);
 }
 
-void ThrowIoError(int error, const std::string& path) {
-    throw ReadError(IoErrorMessage(error), path);
+void ThrowReadError(const FileError& error) {
+    throw ReadError(IoErrorMessage(error.Failure(), error.Code()), error.Path());
 }
 
 std::string NameDigitRun(const DigitRun& run) {

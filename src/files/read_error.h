@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/file_error.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,12 +29,12 @@ private:
     std::int64_t line_ = 0;
 };
 
-/// The message for a failed step on a file, by the system's error number
-/// ("File not found", "File access denied", "I/O error 5", ...).
-std::string IoErrorMessage(int error);
+/// The message for a failed step on a file, by what it comes to and the system's error number
+/// `code` ("File not found", "File access denied", "I/O error 5", ...).
+std::string IoErrorMessage(FileFailure failure, unsigned long code);
 
-/// Throws the ReadError for a failed step on the file at `path`.
-[[noreturn]] void ThrowIoError(int error, const std::string& path = {});
+/// Throws the ReadError that tells the player of `error`, naming its file.
+[[noreturn]] void ThrowReadError(const FileError& error);
 
 /// A digit run up to this length is named as written; a longer one by its ends.
 inline constexpr std::size_t kDigitsNamedWhole = 80;

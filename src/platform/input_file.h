@@ -8,9 +8,18 @@
 
 namespace kolomir {
 
-/// A file opened for reading by its UTF-8 path. Every failed step throws a ReadError whose text
-/// is the message the user sees ("File not found", "File access denied", ...), the same on
-/// every system, and which names the file.
+/// Opens the file at UTF-8 `path` for reading, as InputFile does: a descriptor or a handle, or a
+/// FileError thrown.
+using FileOpener = std::intptr_t (*)(const std::string& path);
+
+/// Makes every InputFile made from now on open through `opener` (nullptr: the system's own way)
+/// and gives the opener it replaces. Tests bring about failures with it that no file of theirs
+/// can, such as a file its reader may not read when they run as root. Not to be called while
+/// another thread opens a file.
+FileOpener ReplaceFileOpener(FileOpener opener);
+
+/// A file opened for reading by its UTF-8 path. Every failed step throws a FileError naming the
+/// file.
 class InputFile {
 public:
     /// Opens the file at `path`; a folder is refused as an access problem.

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/input_file.h"
 
-#include "files/read_error.h"
+#include "platform/file_error.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -27,23 +28,35 @@ int OpenErrorKind(const std::string& path, int error) {
     return folderExists ? ENOENT : ENOTDIR;
 }
 
-} // namespace
-
-InputFile::InputFile(const std::string& path) : path_(path) {
+std::intptr_t OpenForReading(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        ThrowIoError(OpenErrorKind(path, errno), path_);
+        ThrowFileError(unsigned(OpenErrorKind(path, errno)), path);
+    return fd;
+}
+
+std::atomic<FileOpener> replacedOpener{nullptr};
+
+} // namespace
+
+FileOpener ReplaceFileOpener(FileOpener opener) {
+    return replacedOpener.exchange(opener);
+}
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+    const FileOpener opener = replacedOpener.load(std::memory_order_relaxed);
+    const int fd = int(opener ? opener(path) : OpenForReading(path));
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        ThrowIoError(error, path_);
+        ThrowFileError(unsigned(error), path_);
     }
     // A folder opens fine on Linux and fails only at the first read; the user picked
     // something that is not a file, which is an access problem, not a disk fault.
     if (S_ISDIR(info.st_mode)) {
         ::close(fd);
-        ThrowIoError(EACCES, path_);
+        ThrowFileError(EACCES, path_);
     }
     handle_ = fd;
     regularFile_ = S_ISREG(info.st_mode);
@@ -60,7 +73,7 @@ std::size_t InputFile::Read(char* buffer, std::size_t size) {
         if (got >= 0)
             return std::size_t(got);
         if (errno != EINTR)
-            ThrowIoError(errno, path_);
+            ThrowFileError(unsigned(errno), path_);
     }
 }
 
@@ -85,7 +98,7 @@ void InputFile::Close() {
     const int fd = int(handle_);
     handle_ = -1;
     if (fd >= 0 && ::close(fd) != 0)
-        ThrowIoError(errno, path_);
+        ThrowFileError(unsigned(errno), path_);
 }
 
 } // namespace kolomir

@@ -2,42 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/input_file.h"
 
-#include "files/read_error.h"
+#include "platform/file_error.h"
 #include "platform/utf16.h"
-#include "platform/windows_error.h"
 
 #include <algorithm>
+#include <atomic>
 #include <windows.h>
 
 namespace kolomir {
 
 namespace {
 
-[[noreturn]] void ThrowFileError(unsigned long code, const std::string& path) {
-    throw ReadError(WindowsFileErrorMessage(code), path);
-}
-
 HANDLE AsHandle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-} // namespace
-
-InputFile::InputFile(const std::string& path) : path_(path) {
+std::intptr_t OpenForReading(const std::string& path) {
     // An empty name is a file that is not there, as it is for open() on the other systems.
     if (path.empty())
-        ThrowFileError(ERROR_FILE_NOT_FOUND, path_);
+        ThrowFileError(ERROR_FILE_NOT_FOUND, path);
     const std::optional<std::wstring> wide = WideFromUtf8(path);
     if (!wide || wide->find(L'\0') != std::wstring::npos)
-        ThrowFileError(ERROR_INVALID_NAME, path_);
+        ThrowFileError(ERROR_INVALID_NAME, path);
     // Others may go on writing the file, as a draw history being updated: we read what is there.
-    // A folder fails here with ERROR_ACCESS_DENIED, the message the other systems give too.
+    // A folder fails here with ERROR_ACCESS_DENIED, the failure the other systems give too.
     const HANDLE handle = ::CreateFileW(wide->c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        ThrowFileError(::GetLastError(), path_);
-    handle_ = reinterpret_cast<std::intptr_t>(handle);
+        ThrowFileError(::GetLastError(), path);
+    return reinterpret_cast<std::intptr_t>(handle);
+}
+
+std::atomic<FileOpener> replacedOpener{nullptr};
+
+} // namespace
+
+FileOpener ReplaceFileOpener(FileOpener opener) {
+    return replacedOpener.exchange(opener);
+}
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+    const FileOpener opener = replacedOpener.load(std::memory_order_relaxed);
+    handle_ = opener ? opener(path) : OpenForReading(path);
 }
 
 InputFile::~InputFile() {

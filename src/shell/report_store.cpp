@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/report_store.h"
 
+#include "platform/large_memory.h"
+
 #include <algorithm>
 #include <cstring>
-#include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace kolomir {
 
@@ -17,23 +14,11 @@ namespace {
 // Large enough that a report of a gigabyte needs only ~100 of them; the slack of the last one
 // is never touched, so it costs address space, not memory.
 constexpr std::size_t kChunkBytes = std::size_t(8) << 20;
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-
-// Memory for a chunk, on huge pages where the system gives them on request: a gigabyte of
-// report then costs a few hundred page faults instead of a quarter of a million.
-char* AllocateChunk(std::size_t bytes) {
-    // The aligned operator new, unlike aligned_alloc, exists on every system we build for.
-    void* memory = ::operator new(bytes, std::align_val_t(kHugePage));
-#if defined(__linux__)
-    static_cast<void>(::madvise(memory, bytes, MADV_HUGEPAGE));
-#endif
-    return static_cast<char*>(memory);
-}
 
 } // namespace
 
 void ReportStore::Free::operator()(char* bytes) const {
-    ::operator delete(bytes, std::align_val_t(kHugePage));
+    FreeLargeMemory(bytes);
 }
 
 struct ReportStore::Chunk {
@@ -57,8 +42,9 @@ char* ReportStore::Reserve(std::size_t bytes) {
         Chunk chunk;
         // A multiple of the huge page; not zero-filled, so pages are
         // only paid for once the report is written to them.
-        chunk.capacity = std::max(kChunkBytes, (bytes + kHugePage - 1) / kHugePage * kHugePage);
-        chunk.bytes.reset(AllocateChunk(chunk.capacity));
+        chunk.capacity = std::max(kChunkBytes, (bytes + kLargeMemoryUnit - 1) / kLargeMemoryUnit *
+                                                   kLargeMemoryUnit);
+        chunk.bytes.reset(AllocateLargeMemory(chunk.capacity));
         chunk.begin = size_;
         chunks_.push_back(std::move(chunk));
     }

@@ -2,15 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/save_report.h"
 
-#include "shell/replace_file.h"
+#include "platform/file_error.h"
+#include "platform/replace_file.h"
 #include "shell/report_store.h"
+
+#include <stdexcept>
 
 namespace kolomir {
 
 void SaveReport(const ReportStore& report, const std::string& path) {
-    ReplacingFile file(path);
-    report.ForEachPiece([&](std::string_view piece) { file.Write(piece); });
-    file.Commit();
+    try {
+        ReplacingFile file(path);
+        report.ForEachPiece([&](std::string_view piece) { file.Write(piece); });
+        file.Commit();
+    } catch (const FileError& error) {
+        throw std::runtime_error("The report was not saved: " + std::string(error.what()) + "\n" +
+                                 error.Path());
+    }
 }
 
 } // namespace kolomir

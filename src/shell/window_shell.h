@@ -9,6 +9,7 @@
 
 #include "files/skipped_lines.h"
 #include "model/model.h"
+#include "platform/read_version.h"
 #include "report/report_sink.h"
 #include "shell/window_front.h"
 
@@ -23,14 +24,6 @@
 namespace kolomir {
 
 class ReportStore;
-
-/// The four parts of the program file's version.
-struct FileVersion {
-    std::uint16_t Major = 0;
-    std::uint16_t Minor = 0;
-    std::uint16_t Release = 0;
-    std::uint16_t Build = 0;
-};
 
 /// The caption of the windows and the error boxes: "Kolomir v1.1.0.0", or "Kolomir".
 std::string VersionCaption(const std::optional<FileVersion>& version);

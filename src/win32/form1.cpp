@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/form1.h"
 
+#include "platform/read_version.h"
+#include "platform/utf16.h"
 #include "win32/control_ids.h"
-#include "win32/read_version.h"
 
 #include <utility>
 
@@ -86,7 +87,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::FormCreate(const std::wstring& programPath) {
-    shell_->FormCreate(ReadVersion(programPath));
+    shell_->FormCreate(ReadVersion(Utf8FromWide(programPath)));
 }
 
 void TForm1::DrawShow(const DRAWITEMSTRUCT& item) const {

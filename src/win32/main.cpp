@@ -5,12 +5,31 @@
 #include "model/model.h"
 #include "win32/about_form.h"
 #include "win32/form1.h"
-#include "win32/read_version.h"
 
 #include <commctrl.h>
 #include <windows.h>
 
 #include <memory>
+#include <string>
+
+namespace {
+
+// The full path of the running program's own file, whose version record the caption shows.
+std::wstring ProgramPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The themed controls that the manifest asks for, and the busy dialog's moving bar.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elf_fixture.h"
 
-#include "app/version_record.h"
+#include "platform/version_record.h"
 
 #include <QFile>
 #include <QTest>

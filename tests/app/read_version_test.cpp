@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/read_version.h"
 #include "elf_fixture.h"
+#include "platform/read_version.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+using kolomir::FileVersion;
 using kolomir::ReadVersion;
-using kolomir::VersionInfo;
 using namespace kolomir::test;
 
 namespace {
@@ -17,7 +17,7 @@ std::string Local(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-QString Parts(const VersionInfo& v) {
+QString Parts(const FileVersion& v) {
     return QStringLiteral("%1.%2.%3.%4").arg(v.Major).arg(v.Minor).arg(v.Release).arg(v.Build);
 }
 
@@ -28,19 +28,19 @@ class ReadVersionTest : public QObject {
 
 private slots:
     void theProgramCarriesItsVersion() {
-        const VersionInfo version = ReadVersion(KOLOMIR_PROGRAM);
-        QVERIFY(version.Ok);
-        QCOMPARE(Parts(version), QStringLiteral("1.1.0.0"));
+        const std::optional<FileVersion> version = ReadVersion(KOLOMIR_PROGRAM);
+        QVERIFY(version);
+        QCOMPARE(Parts(*version), QStringLiteral("1.1.0.0"));
     }
 
     void aProgramWithoutRecordHasNone() {
         // This test binary is an ELF file of ours that was linked without a record.
-        QVERIFY(!ReadVersion(Local(QCoreApplication::applicationFilePath())).Ok);
+        QVERIFY(!ReadVersion(Local(QCoreApplication::applicationFilePath())));
     }
 
     void handMadeFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("expected"); // empty: not Ok
+        QTest::addColumn<QString>("expected"); // empty: no version
 
         ElfLayout little;
         little.content = RecordBytes(2, 10, 0, 15);
@@ -81,10 +81,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("program"));
         WriteBytes(path, bytes);
-        const VersionInfo version = ReadVersion(Local(path));
-        QCOMPARE(version.Ok, !expected.isEmpty());
-        if (version.Ok)
-            QCOMPARE(Parts(version), expected);
+        const std::optional<FileVersion> version = ReadVersion(Local(path));
+        QCOMPARE(version.has_value(), !expected.isEmpty());
+        if (version)
+            QCOMPARE(Parts(*version), expected);
     }
 
     void truncatedProgram_data() {
@@ -104,13 +104,13 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kolomir"));
         WriteBytes(path, whole.left(size));
-        QVERIFY(!ReadVersion(Local(path)).Ok);
+        QVERIFY(!ReadVersion(Local(path)));
     }
 
     void missingFileOrFolder() {
         QTemporaryDir dir;
-        QVERIFY(!ReadVersion(Local(dir.filePath(QStringLiteral("absent")))).Ok);
-        QVERIFY(!ReadVersion(Local(dir.path())).Ok);
+        QVERIFY(!ReadVersion(Local(dir.filePath(QStringLiteral("absent")))));
+        QVERIFY(!ReadVersion(Local(dir.path())));
     }
 };
 

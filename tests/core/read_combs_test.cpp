@@ -3,15 +3,14 @@
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "files/start_up.h"
+#include "support/failing_opens.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -208,23 +207,26 @@ TEST_F(ReadCombsTest, NamesEachKindOfOpenFailure) {
 }
 
 TEST_F(ReadCombsTest, UnreadableFileIsAccessDenied) {
-#ifdef _WIN32
-    GTEST_SKIP()
-        << "mode bits are no read right on Windows; the platform tests lock a file instead";
-#else
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     const std::string path = dir.Write("6x45.txt", kTwoDraws);
-    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const test::FailingOpens denied(FileFailure::AccessDenied);
     EXPECT_EQ(LoadError(path), "File access denied");
-#endif
 }
 
-TEST(IoErrorMessage, FollowsTheSystemErrorNumber) {
-    EXPECT_EQ(IoErrorMessage(EMFILE), "Too many open files");
-    EXPECT_EQ(IoErrorMessage(ENFILE), "Too many open files");
-    EXPECT_EQ(IoErrorMessage(EPERM), "File access denied");
-    EXPECT_EQ(IoErrorMessage(EIO), "I/O error 5");
+TEST(IoErrorMessage, NamesEachKindOfFailure) {
+    const struct {
+        FileFailure failure;
+        unsigned long code;
+        const char* message;
+    } cases[] = {
+        {FileFailure::NotFound, 2, "File not found"},
+        {FileFailure::BadName, 20, "Invalid filename"},
+        {FileFailure::TooManyOpenFiles, 24, "Too many open files"},
+        {FileFailure::AccessDenied, 13, "File access denied"},
+        {FileFailure::Other, 5, "I/O error 5"},
+        {FileFailure::Other, 1117, "I/O error 1117"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IoErrorMessage(c.failure, c.code), c.message) << c.code;
 }
 
 TEST_F(ReadCombsTest, FailedOpenKeepsTheRowsButCountsNothing) {

@@ -2,24 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A file opened by its UTF-8 path and read as bytes, the same on every system.
 
-#include "files/read_error.h"
+#include "platform/file_error.h"
 #include "platform/input_file.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace kolomir {
 namespace {
 
-std::string OpenError(const std::string& path) {
+// What opening `path` failed with, and the path the failure names; nothing when it opened.
+std::optional<FileFailure> OpenFailure(const std::string& path) {
     try {
         InputFile file(path);
-    } catch (const ReadError& error) {
-        return error.what();
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Path(), path);
+        return error.Failure();
     }
-    return "no error";
+    return std::nullopt;
 }
 
 TEST(InputFile, ReadsEveryByteOfAFileInACyrillicFolder) {
@@ -46,10 +49,11 @@ TEST(InputFile, NamesWhatIsMissing) {
     const std::string folder = dir.Write("Тиражи/6x45.txt", "1 2 3 4 5 6 7\n");
     const std::string base =
         folder.substr(0, folder.size() - std::string("Тиражи/6x45.txt").size());
-    EXPECT_EQ(OpenError(base + "Тиражи/нет.txt"), "File not found");
-    EXPECT_EQ(OpenError(base + "Нет такой папки/6x45.txt"), "Invalid filename");
-    EXPECT_EQ(OpenError(base + "Тиражи"), "File access denied");
-    EXPECT_EQ(OpenError(""), "File not found");
+    EXPECT_EQ(OpenFailure(base + "Тиражи/нет.txt"), FileFailure::NotFound);
+    EXPECT_EQ(OpenFailure(base + "Нет такой папки/6x45.txt"), FileFailure::BadName);
+    EXPECT_EQ(OpenFailure(base + "Тиражи"), FileFailure::AccessDenied);
+    EXPECT_EQ(OpenFailure(""), FileFailure::NotFound);
+    EXPECT_EQ(OpenFailure(folder), std::nullopt);
 }
 
 } // namespace

@@ -1,44 +1,49 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What only Windows has: its error codes, files locked by other programs, names it cannot hold.
+// What only Windows has: its error codes, files locked by other programs, names it cannot hold,
+// version resources.
 
-#include "files/read_error.h"
+#include "platform/file_error.h"
 #include "platform/input_file.h"
-#include "platform/windows_error.h"
+#include "platform/read_version.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <windows.h>
 
 namespace kolomir {
 namespace {
 
-std::string OpenError(const std::string& path) {
+std::optional<FileFailure> OpenFailure(const std::string& path) {
     try {
         InputFile file(path);
-    } catch (const ReadError& error) {
-        return error.what();
+    } catch (const FileError& error) {
+        return error.Failure();
     }
-    return "no error";
+    return std::nullopt;
 }
 
-TEST(WindowsFileErrorMessage, GivesTheMessagesOfTheOtherSystems) {
+TEST(WindowsFileError, GivesTheFailuresAndTextsOfTheOtherSystems) {
     const struct {
         unsigned long code;
-        const char* message;
+        FileFailure failure;
+        const char* text;
     } cases[] = {
-        {ERROR_FILE_NOT_FOUND, "File not found"},
-        {ERROR_PATH_NOT_FOUND, "Invalid filename"},
-        {ERROR_INVALID_NAME, "Invalid filename"},
-        {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
-        {ERROR_ACCESS_DENIED, "File access denied"},
-        {ERROR_SHARING_VIOLATION, "File access denied"},
-        {ERROR_CRC, "I/O error 23"},
+        {ERROR_FILE_NOT_FOUND, FileFailure::NotFound, "File not found"},
+        {ERROR_PATH_NOT_FOUND, FileFailure::BadName, "Invalid filename"},
+        {ERROR_INVALID_NAME, FileFailure::BadName, "Invalid filename"},
+        {ERROR_TOO_MANY_OPEN_FILES, FileFailure::TooManyOpenFiles, "Too many open files"},
+        {ERROR_ACCESS_DENIED, FileFailure::AccessDenied, "File access denied"},
+        {ERROR_SHARING_VIOLATION, FileFailure::AccessDenied, "File access denied"},
+        {ERROR_CRC, FileFailure::Other, "I/O error 23"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(WindowsFileErrorMessage(c.code), c.message) << c.code;
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileFailureOf(c.code), c.failure) << c.code;
+        EXPECT_EQ(SystemErrorText(c.code), c.text) << c.code;
+    }
 }
 
 TEST(InputFileOnWindows, AFileAnotherProgramLocksIsAccessDenied) {
@@ -47,16 +52,25 @@ TEST(InputFileOnWindows, AFileAnotherProgramLocksIsAccessDenied) {
     const HANDLE locked = ::CreateFileW((dir.Path() / "6x45.txt").c_str(), GENERIC_READ, 0, nullptr,
                                         OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(OpenError(path), "File access denied");
+    EXPECT_EQ(OpenFailure(path), FileFailure::AccessDenied);
     ::CloseHandle(locked);
-    EXPECT_EQ(OpenError(path), "no error");
+    EXPECT_EQ(OpenFailure(path), std::nullopt);
 }
 
 TEST(InputFileOnWindows, NamesWindowsCannotHoldAreInvalid) {
     const test::TempDir dir;
     const std::string base = dir.Path().string() + "\\";
-    EXPECT_EQ(OpenError(base + "a?b.txt"), "Invalid filename");
-    EXPECT_EQ(OpenError(base + "\xff\xfe.txt"), "Invalid filename"); // not UTF-8
+    EXPECT_EQ(OpenFailure(base + "a?b.txt"), FileFailure::BadName);
+    EXPECT_EQ(OpenFailure(base + "\xff\xfe.txt"), FileFailure::BadName); // not UTF-8
+}
+
+TEST(ReadVersionOnWindows, ReadsTheProgramsVersionResourceAndNothingElse) {
+    EXPECT_EQ(ReadVersion(KOLOMIR_PROGRAM), (FileVersion{1, 1, 0, 0}));
+
+    const test::TempDir dir;
+    EXPECT_EQ(ReadVersion(dir.Write("kolomir.exe", "MZ not a program")), std::nullopt);
+    EXPECT_EQ(ReadVersion(dir.Path().string() + "\\absent.exe"), std::nullopt);
+    EXPECT_EQ(ReadVersion("\xff\xfe.exe"), std::nullopt); // not UTF-8
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "files/read_bets.h"
 #include "files/start_up.h"
 #include "report/run_check.h"
-#include "shell/replace_file.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 #include "support/temp_dir.h"
@@ -70,27 +69,6 @@ TEST(SaveReport, ALargeReportComesBackWhole) {
     for (const std::string& saved : {over, fresh}) {
         SaveReport(store, saved);
         EXPECT_TRUE(test::ReadWhole(saved) == expected) << saved;
-    }
-}
-
-// What a crash could cost decides whether the save waits for the disk: only content that was
-// there before, which an unsynced rename could leave empty.
-TEST(SaveReport, WaitsForTheDiskOnlyWhenItReplacesContent) {
-    test::TempDir folder;
-    const struct {
-        const char* name;
-        const char* before; // nullptr: no file there
-        bool syncs;
-    } cases[] = {
-        {"new.txt", nullptr, false}, {"empty.txt", "", false}, {"old.txt", "1: 23\n", true}};
-    for (const auto& c : cases) {
-        const std::string path =
-            c.before ? folder.Write(c.name, c.before) : (folder.Path() / c.name).string();
-        ReplacingFile file(path);
-        EXPECT_EQ(file.SyncsBeforeReplacing(), c.syncs) << c.name;
-        file.Write("1: 23\n");
-        file.Commit();
-        EXPECT_EQ(test::ReadWhole(path), "1: 23\n") << c.name;
     }
 }
 

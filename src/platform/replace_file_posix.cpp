@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/replace_file.h"
+#include "platform/replace_file.h"
+
+#include "platform/file_error.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -25,13 +25,17 @@ std::string FolderOf(const std::string& path) {
 }
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-    throw std::runtime_error("The report was not saved: " + std::string(std::strerror(error)) +
-                             "\n" + path);
+    ThrowFileError(unsigned(error), path);
 }
 
 } // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
+unsigned long SyncToDisk(std::intptr_t file) {
+    return ::fsync(int(file)) == 0 ? 0 : unsigned(errno);
+}
+
+ReplacingFile::ReplacingFile(std::string path, ReplaceCalls calls)
+    : path_(std::move(path)), calls_(std::move(calls)) {
     const std::size_t slash = path_.find_last_of('/');
     const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
     if (name.empty())
@@ -44,7 +48,7 @@ ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
         Fail(path_, error);
     }
     file_ = fd;
-    // mkostemp makes the file private; the saved report gets the mode the old file had, or
+    // mkostemp makes the file private; the saved file gets the mode the old one had, or
     // that of any new file.
     struct stat old {};
     mode_t mode = 0;
@@ -103,8 +107,10 @@ void ReplacingFile::Write(std::string_view bytes) {
 }
 
 void ReplacingFile::Commit() {
-    if (syncs_ && ::fsync(int(file_)) != 0)
-        Fail(path_, errno);
+    if (syncs_) {
+        if (const unsigned long error = calls_.sync(file_); error != 0)
+            ThrowFileError(error, path_);
+    }
     const auto fd = int(std::exchange(file_, -1));
     if (::close(fd) != 0)
         Fail(path_, errno);

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/replace_file.h"
+#include "platform/replace_file.h"
 
+#include "platform/file_error.h"
 #include "platform/utf16.h"
-#include "platform/windows_error.h"
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 #include <windows.h>
 
@@ -16,8 +15,7 @@ namespace kolomir {
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, DWORD error) {
-    throw std::runtime_error("The report was not saved: " + WindowsFileErrorMessage(error) + "\n" +
-                             path);
+    ThrowFileError(error, path);
 }
 
 std::wstring Wide(const std::string& path) {
@@ -33,7 +31,12 @@ HANDLE HandleOf(std::intptr_t file) {
 
 } // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
+unsigned long SyncToDisk(std::intptr_t file) {
+    return FlushFileBuffers(HandleOf(file)) ? 0 : GetLastError();
+}
+
+ReplacingFile::ReplacingFile(std::string path, ReplaceCalls calls)
+    : path_(std::move(path)), calls_(std::move(calls)) {
     const std::size_t slash = path_.find_last_of("/\\:");
     const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
     if (name.empty())
@@ -87,8 +90,10 @@ void ReplacingFile::Write(std::string_view bytes) {
 }
 
 void ReplacingFile::Commit() {
-    if (syncs_ && !FlushFileBuffers(HandleOf(file_)))
-        Fail(path_, GetLastError());
+    if (syncs_) {
+        if (const unsigned long error = calls_.sync(file_); error != 0)
+            Fail(path_, error);
+    }
     if (!CloseHandle(HandleOf(std::exchange(file_, -1))))
         Fail(path_, GetLastError());
     // Write-through returns only once the new name is on the disk too.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/read_version.h"
+#include "platform/read_version.h"
 
-#include "app/version_record.h"
+#include "platform/version_record.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,7 +73,7 @@ struct Section {
     std::uint64_t name, offset, size, link;
 };
 
-std::optional<VersionInfo> FindRecord(const std::string& fileName, std::uint64_t fileSize) {
+std::optional<FileVersion> FindRecord(const std::string& fileName, std::uint64_t fileSize) {
     std::ifstream probe(fileName, std::ios::binary);
     std::array<unsigned char, 6> ident{};
     if (!probe.read(reinterpret_cast<char*>(ident.data()), ident.size()))
@@ -147,8 +147,8 @@ std::optional<VersionInfo> FindRecord(const std::string& fileName, std::uint64_t
             return std::nullopt;
         const std::uint64_t ms = file.Word(*record, 8, 4);
         const std::uint64_t ls = file.Word(*record, 12, 4);
-        return VersionInfo{
-            true, static_cast<std::uint16_t>(ms >> 16), static_cast<std::uint16_t>(ms & 0xFFFF),
+        return FileVersion{
+            static_cast<std::uint16_t>(ms >> 16), static_cast<std::uint16_t>(ms & 0xFFFF),
             static_cast<std::uint16_t>(ls >> 16), static_cast<std::uint16_t>(ls & 0xFFFF)};
     }
     return std::nullopt;
@@ -156,12 +156,12 @@ std::optional<VersionInfo> FindRecord(const std::string& fileName, std::uint64_t
 
 } // namespace
 
-VersionInfo ReadVersion(const std::string& fileName) {
+std::optional<FileVersion> ReadVersion(const std::string& fileName) {
     std::error_code error;
     const auto size = std::filesystem::file_size(fileName, error);
     if (error)
-        return {};
-    return FindRecord(fileName, size).value_or(VersionInfo{});
+        return std::nullopt;
+    return FindRecord(fileName, size);
 }
 
 } // namespace kolomir

@@ -1,21 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win32/read_version.h"
+#include "platform/read_version.h"
+
+#include "platform/utf16.h"
 
 #include <windows.h>
 
 #include <vector>
 
-namespace kolomir::win32 {
+namespace kolomir {
 
-std::optional<FileVersion> ReadVersion(const std::wstring& path) {
+std::optional<FileVersion> ReadVersion(const std::string& fileName) {
+    const std::optional<std::wstring> path = WideFromUtf8(fileName);
+    if (!path)
+        return std::nullopt;
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    const DWORD size = GetFileVersionInfoSizeW(path->c_str(), &ignored);
     if (size == 0)
         return std::nullopt;
     // Released on every way out, the early ones included.
     std::vector<unsigned char> record(size);
-    if (!GetFileVersionInfoW(path.c_str(), 0, size, record.data()))
+    if (!GetFileVersionInfoW(path->c_str(), 0, size, record.data()))
         return std::nullopt;
     void* root = nullptr;
     UINT length = 0;
@@ -29,18 +34,4 @@ std::optional<FileVersion> ReadVersion(const std::wstring& path) {
                        std::uint16_t(fixed->dwFileVersionLS & 0xFFFF)};
 }
 
-std::wstring ProgramPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (length == 0)
-            return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-} // namespace kolomir::win32
+} // namespace kolomir
