@@ -10,7 +10,7 @@
 #include "files/start_up.h"
 #include "platform/arguments.h"
 #include "platform/decimal_separator.h"
-#include "platform/output.h"
+#include "platform/write_all.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
 
@@ -32,16 +32,9 @@ using kolomir::cli::Command;
 // Writes all of `text` as the report goes out: unchanged bytes to a file or pipe, readable
 // text on a console; false, with errno set, when it cannot.
 bool WriteText(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = kolomir::WriteOutput(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        text.remove_prefix(std::size_t(written));
-    }
-    return true;
+    const int error = kolomir::WriteAllOutput(fd, text);
+    errno = error;
+    return error == 0;
 }
 
 void Complain(const std::string& message) {

@@ -3,6 +3,7 @@
 #include "cli/stream_sink.h"
 
 #include "platform/output.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <cstring>
@@ -62,17 +63,15 @@ bool StreamSink::BeginPlacedBlocks() {
 
 void StreamSink::PlaceBlock(std::uint64_t offset, std::string_view lines) {
     std::uint64_t at = stretchStart_ + offset;
-    while (!lines.empty()) {
-        const ssize_t written = calls_.writeAt(fd_, lines.data(), lines.size(), at);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            ThrowWriteError(errno);
-        if (written == 0)
-            ThrowWriteError(EIO);
-        lines.remove_prefix(std::size_t(written));
-        at += std::uint64_t(written);
-    }
+    const auto writeAt = [this, &at](const char* bytes, std::size_t size) {
+        const ssize_t written = calls_.writeAt(fd_, bytes, size, at);
+        if (written > 0)
+            at += std::uint64_t(written);
+        return written;
+    };
+    const auto wait = [this] { return calls_.waitWritable(fd_); };
+    if (const int error = kolomir::WriteAll(lines, writeAt, wait))
+        ThrowWriteError(error);
 }
 
 void StreamSink::EndPlacedBlocks(std::uint64_t bytes) {
@@ -99,28 +98,13 @@ void StreamSink::Flush() {
 }
 
 void StreamSink::WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = calls_.write(fd_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // A non-blocking output (a pipe set so by the reader) is full for now, not broken.
-            WaitUntilWritable();
-            continue;
-        }
-        if (written < 0)
-            ThrowWriteError(errno);
-        // Nothing written and no error: retrying would spin for ever.
-        if (written == 0)
-            ThrowWriteError(EIO);
-        bytes.remove_prefix(std::size_t(written));
-        written_ += std::uint64_t(written);
-    }
-}
-
-void StreamSink::WaitUntilWritable() {
-    if (!calls_.waitWritable(fd_))
-        ThrowWriteError(errno);
+    const auto write = [this](const char* data, std::size_t size) {
+        return calls_.write(fd_, data, size);
+    };
+    const auto wait = [this] { return calls_.waitWritable(fd_); };
+    if (const int error = kolomir::WriteAll(bytes, write, wait))
+        ThrowWriteError(error);
+    written_ += bytes.size();
 }
 
 } // namespace kolomir::cli

@@ -50,7 +50,6 @@ public:
 private:
     void Flush();
     void WriteAll(std::string_view bytes);
-    void WaitUntilWritable();
     void Append(std::string_view bytes);
 
     int fd_;

@@ -3,6 +3,8 @@
 #include "platform/replace_file.h"
 
 #include "platform/file_error.h"
+#include "platform/output.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -71,16 +73,13 @@ ReplacingFile::~ReplacingFile() {
 }
 
 void ReplacingFile::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(int(file_), bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail(path_, errno);
-        }
-        bytes.remove_prefix(std::size_t(written));
-        written_ += std::uint64_t(written);
-    }
+    const int fd = int(file_);
+    const int error = WriteAll(
+        bytes, [fd](const char* data, std::size_t size) { return ::write(fd, data, size); },
+        [fd] { return WaitUntilOutputWritable(fd); });
+    if (error != 0)
+        Fail(path_, error);
+    written_ += bytes.size();
 #if defined(__linux__)
     if (!syncs_)
         return;

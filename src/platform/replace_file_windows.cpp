@@ -4,8 +4,11 @@
 
 #include "platform/file_error.h"
 #include "platform/utf16.h"
+#include "platform/windows_error.h"
+#include "platform/write_all.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <windows.h>
@@ -79,14 +82,23 @@ ReplacingFile::~ReplacingFile() {
 }
 
 void ReplacingFile::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
+    // The message names the failure by Windows' own code, which errno would blur.
+    DWORD failure = 0;
+    const HANDLE file = HandleOf(file_);
+    const auto write = [file, &failure](const char* data, std::size_t size) -> ssize_t {
         // WriteFile takes at most 4 GiB less one at a time.
-        const auto chunk = DWORD(std::min<std::size_t>(bytes.size(), std::size_t(1) << 30));
+        const auto chunk = DWORD(std::min<std::size_t>(size, std::size_t(1) << 30));
         DWORD written = 0;
-        if (!WriteFile(HandleOf(file_), bytes.data(), chunk, &written, nullptr))
-            Fail(path_, GetLastError());
-        bytes.remove_prefix(written);
-    }
+        if (!WriteFile(file, data, chunk, &written, nullptr)) {
+            failure = GetLastError();
+            errno = ErrnoFromWindowsWriteError(failure);
+            return -1;
+        }
+        return ssize_t(written);
+    };
+    // A file's handle blocks: it never says it is full.
+    if (WriteAll(bytes, write, [] { return true; }) != 0)
+        Fail(path_, failure != 0 ? failure : ERROR_WRITE_FAULT);
 }
 
 void ReplacingFile::Commit() {
