@@ -21,6 +21,7 @@ enum class FileFailure {
 /// number. The layers above turn it into their own message for the player.
 class FileError : public std::runtime_error {
 public:
+    /// The failure `failure`, of the system's error number `code`, met on the file at `path`.
     FileError(FileFailure failure, unsigned long code, std::string path);
 
     /// What the failure comes to.

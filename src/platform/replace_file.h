@@ -18,6 +18,7 @@ unsigned long SyncToDisk(std::intptr_t file);
 /// The steps of a ReplacingFile that only show after a crash; tests put their own in place to
 /// watch them.
 struct ReplaceCalls {
+    /// SyncToDisk, before the temporary file takes the place of content that was there.
     std::function<unsigned long(std::intptr_t file)> sync = SyncToDisk;
 };
 
