@@ -3,10 +3,12 @@
 #pragma once
 
 #include "files/scan_numbers.h"
+#include "files/text_encoding.h"
 #include "platform/input_file.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,6 @@ public:
     void Close();
 
 private:
-    enum class Encoding { Unknown, Bytes, Utf16Le, Utf16Be };
-
     bool Fill();
     std::size_t ReadSome(char* into, std::size_t size);
     void ChooseEncoding();
@@ -53,7 +53,7 @@ private:
 
     std::string path_;
     InputFile file_;
-    Encoding encoding_ = Encoding::Unknown;
+    std::optional<TextUnits> units_; // chosen at the first read
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
