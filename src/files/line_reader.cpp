@@ -19,12 +19,12 @@ const char* Find(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, std::size_t(end - begin)));
 }
 
-[[noreturn]] void ThrowLineTooLong() {
+} // namespace
+
+void ThrowLineTooLong() {
     throw ReadError("Line longer than " + std::to_string(kMaxLineBytes >> 30) +
                     " GiB; this is not a text file");
 }
-
-} // namespace
 
 // Not zero-filled: a short file's read touches only the pages it fills.
 LineReader::LineReader(std::string path)

@@ -20,6 +20,9 @@ namespace kolomir {
 /// over), and a line of NULs or of one huge number below it still loads as it always did.
 inline constexpr std::int64_t kMaxLineBytes = std::int64_t(1) << 30;
 
+/// Throws the ReadError for a line longer than kMaxLineBytes.
+[[noreturn]] void ThrowLineTooLong();
+
 /// Reads a text file line by line into a NumberScan, holding a fixed buffer and never a line.
 ///
 /// A line ends at LF; CR bytes are dropped from it. Byte 26 ends the file where a line would
