@@ -13,10 +13,11 @@ std::string Numbers(const DrawRow& numbers) {
     return text;
 }
 
+// "draw 5" or "draws 5 to 7".
 std::string Draws(std::int64_t first, std::int64_t last) {
     if (first == last)
-        return "Draw " + std::to_string(first) + " is";
-    return "Draws " + std::to_string(first) + " to " + std::to_string(last) + " are";
+        return "draw " + std::to_string(first);
+    return "draws " + std::to_string(first) + " to " + std::to_string(last);
 }
 
 } // namespace
@@ -48,17 +49,18 @@ std::string EnglishText(const DrawsMessage& m) {
         return "The new lines would change how the start of the history is read. Add them "
                "with a text editor.";
     case Id::DrawPresent:
-        return "Draw " + draw + " is already in the history with the same numbers (line " +
-               line + "): nothing to add.";
+        return "Draw " + draw + " is already in the history with the same numbers (line " + line +
+               "): nothing to add.";
     case Id::DrawConflicts:
-        return "Draw " + draw + " is already in the history with other numbers: " +
-               Numbers(m.numbers) + " (line " + line + ").";
+        return "Draw " + draw +
+               " is already in the history with other numbers: " + Numbers(m.numbers) + " (line " +
+               line + ").";
     case Id::DrawFillsGap:
         return "Draw " + draw + " is missing from the history, which goes up to draw " + other +
                ".";
     case Id::DrawLeavesGap:
         return "Draw " + draw + " is not the next one, " + other + ": " +
-               Draws(m.other, m.draw - 1) + " would be missing.";
+               Draws(m.other, m.draw - 1) + " would then be missing.";
     case Id::PasteNoNumbers:
         return "No numbers: a heading or a remark.";
     case Id::PasteNoDrawNumber:
@@ -77,8 +79,8 @@ std::string EnglishText(const DrawsMessage& m) {
     case Id::PasteRepeated:
         return "Draw " + draw + " is given before, on line " + other + ", with the same numbers.";
     case Id::PasteConflicts:
-        return "Draw " + draw + " is given on line " + other + " with other numbers: " +
-               Numbers(m.numbers) + ".";
+        return "Draw " + draw + " is given on line " + other +
+               " with other numbers: " + Numbers(m.numbers) + ".";
     case Id::CheckLoadEnds:
         return m.text + ". Kolomir reads no line from here on.";
     case Id::CheckDrawNumberNotStored:
@@ -114,8 +116,11 @@ std::string EnglishText(const DrawsMessage& m) {
         return "Draw " + draw + " again, with other numbers than on line " + other + " (" +
                Numbers(m.numbers) + "). The numbers of this line are read, and each line counts " +
                "as a draw, so the report takes one draw too many.";
-    case Id::CheckGap:
-        return Draws(m.draw, m.other) + " missing.";
+    case Id::CheckGap: {
+        std::string text = Draws(m.draw, m.other) + (m.draw == m.other ? " is" : " are");
+        text[0] = 'D';
+        return text + " missing.";
+    }
     }
     return {};
 }

@@ -63,7 +63,7 @@ struct DrawsMessage {
     std::int64_t value = 0;
     std::int64_t other = 0;
     DrawRow numbers{};
-    std::string text;
+    std::string text{}; // "{}" lets g++ 12 take designated initializers that leave it out
 
     bool operator==(const DrawsMessage&) const = default;
 };

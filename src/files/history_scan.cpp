@@ -31,8 +31,8 @@ HistoryLines::HistoryLines(std::string_view file) : file_(file) {
     // An odd byte at the end is half a character, which the reader never sees.
     const std::size_t units = (file.size() - start_.markBytes) / 2;
     decoded_.resize(units);
-    Utf16UnitsToBytes(reinterpret_cast<const unsigned char*>(file.data() + start_.markBytes),
-                      units, start_.units, decoded_.data());
+    Utf16UnitsToBytes(reinterpret_cast<const unsigned char*>(file.data() + start_.markBytes), units,
+                      start_.units, decoded_.data());
     all_ = decoded_;
 }
 
@@ -117,7 +117,8 @@ HistoryScan ScanHistory(std::string_view file, const HistoryLineVisitor& each) {
                 else
                     result = AddResult::Stored;
                 if (*result == AddResult::Stored)
-                    scan.stored.push_back({n[0], {n[1], n[2], n[3], n[4], n[5], n[6]}, lines.Number()});
+                    scan.stored.push_back(
+                        {n[0], {n[1], n[2], n[3], n[4], n[5], n[6]}, lines.Number()});
                 else
                     scan.notStored.push_back({lines.Number(), n[0], *result});
             }

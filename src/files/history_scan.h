@@ -100,7 +100,7 @@ struct HistoryScan {
     std::vector<StoredDraw> stored; ///< DrawCount is stored.size()
     std::vector<NotStoredLine> notStored;
     std::optional<LoadFailure> failure;
-    std::int64_t lines = 0; ///< lines read, the failing one included
+    std::int64_t lines = 0;         ///< lines read, the failing one included
     std::size_t stopOffset = 0;     ///< HistoryLines::StopOffset, unless the load failed
     bool stoppedAtLineStart = true; ///< HistoryLines::StoppedAtLineStart
     std::int64_t endMarkLine = 0;   ///< HistoryLines::EndMarkLine

@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 // names a case that runs again the same way.
 TEST(ScanHistory, AgreesWithTheReaderOnGeneratedFiles) {
     const std::vector<std::string> pieces = {
-        "1",  "7",  "12",         "45", "0",   "50000", "50001", "2147483648", "007", " ",
-        " ",  "\t", ",",          ".",  "-",   "\n",    "\n",    "\r\n",       "\r",  "\x1a",
-        "\0"s, "x", "\xd0\xb0", "14.12.2026"};
+        "1",   "7",    "12", "45",   "0",   "50000", "50001",    "2147483648",
+        "007", " ",    " ",  "\t",   ",",   ".",     "-",        "\n",
+        "\n",  "\r\n", "\r", "\x1a", "\0"s, "x",     "\xd0\xb0", "14.12.2026"};
     std::mt19937 random(2026);
     for (int file = 0; file < 400; ++file) {
         std::string text;
@@ -135,24 +135,21 @@ TEST_P(ScanStops, WhereTheReaderDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ScanStops,
-    ::testing::Values(StopCase{"Empty", "", 0, true, 0, false},
-                      StopCase{"FinalLineEnd", kTwoDraws, 31, true, 0, false},
-                      StopCase{"NoFinalLineEnd", "1 1 2 3 4 5 6", 13, false, 0, false},
-                      StopCase{"EndingInCr", "1 1 2 3 4 5 6\r", 14, false, 0, false},
-                      StopCase{"EndMarkAfterTheLast", kTwoDraws + "\x1a", 31, true, 3, false},
-                      StopCase{"EndMarkBeforeMoreDraws", "1 1 2 3 4 5 6\n\x1a\n2 7 8 9 10 11 12\n",
-                               14, true, 2, true},
-                      StopCase{"EndMarkOpensTheFile", "\x1a", 0, true, 1, false},
-                      StopCase{"OneEndMarkInsideTheLastLine", "1 1 2 3 4 5 6\x1a 9", 16, false, 0,
-                               false},
-                      StopCase{"TwoEndMarksInALine", "1 1 2 3 4 5 6\x1a 9\x1a 8\n", 13, false, 1,
-                               true},
-                      StopCase{"Utf16WithMark", Utf16("1 1 2 3 4 5 6\n", true, true), 30, true,
-                               0, false},
-                      StopCase{"Utf16BeforeItsOddLastByte",
-                               Utf16("1 1 2 3 4 5 6\n", false, true) + "x", 30, true, 0, false},
-                      StopCase{"Utf16EndMark", Utf16("1 1 2 3 4 5 6\n\x1a", true, true), 30, true,
-                               2, false}),
+    ::testing::Values(
+        StopCase{"Empty", "", 0, true, 0, false},
+        StopCase{"FinalLineEnd", kTwoDraws, 31, true, 0, false},
+        StopCase{"NoFinalLineEnd", "1 1 2 3 4 5 6", 13, false, 0, false},
+        StopCase{"EndingInCr", "1 1 2 3 4 5 6\r", 14, false, 0, false},
+        StopCase{"EndMarkAfterTheLast", kTwoDraws + "\x1a", 31, true, 3, false},
+        StopCase{"EndMarkBeforeMoreDraws", "1 1 2 3 4 5 6\n\x1a\n2 7 8 9 10 11 12\n", 14, true, 2,
+                 true},
+        StopCase{"EndMarkOpensTheFile", "\x1a", 0, true, 1, false},
+        StopCase{"OneEndMarkInsideTheLastLine", "1 1 2 3 4 5 6\x1a 9", 16, false, 0, false},
+        StopCase{"TwoEndMarksInALine", "1 1 2 3 4 5 6\x1a 9\x1a 8\n", 13, false, 1, true},
+        StopCase{"Utf16WithMark", Utf16("1 1 2 3 4 5 6\n", true, true), 30, true, 0, false},
+        StopCase{"Utf16BeforeItsOddLastByte", Utf16("1 1 2 3 4 5 6\n", false, true) + "x", 30, true,
+                 0, false},
+        StopCase{"Utf16EndMark", Utf16("1 1 2 3 4 5 6\n\x1a", true, true), 30, true, 2, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScanHistory, ReadsTheLongHistoriesAsTheReaderDoes) {
