@@ -68,6 +68,8 @@ std::string EnglishText(const DrawsMessage& m) {
     case Id::PasteTooFewNumbers:
         return "Only " + value + (m.value == 1 ? " number follows" : " numbers follow") +
                " the draw number; a draw has six.";
+    case Id::PasteTooManyNumbers:
+        return value + " numbers stand together where a draw has six: which six is unclear.";
     case Id::PasteNumbersInterrupted:
         return "\"" + m.text + "\" stands among the six numbers.";
     case Id::PasteUnclearOrder:

@@ -31,6 +31,7 @@ enum class DrawsMessageId {
     PasteNoNumbers,          ///< (none): a heading or a remark, passed over
     PasteNoDrawNumber,       ///< (none): a date but no draw number before the numbers
     PasteTooFewNumbers,      ///< value: how many numbers follow the draw number
+    PasteTooManyNumbers,     ///< value: how many numbers of 1..45 stand together, nine or more
     PasteNumbersInterrupted, ///< text: what stands among the six numbers
     PasteUnclearOrder,       ///< value: how many numbers stand before the date
     PasteInvalidDate,        ///< text: written as a date, but no such day

@@ -65,15 +65,23 @@ const HistoryIndex::Entry* HistoryIndex::Find(std::int32_t draw) const {
     return found != entries_.end() && found->draw == draw ? &*found : nullptr;
 }
 
-std::vector<DrawRange> HistoryIndex::Gaps() const {
+std::vector<DrawRange> MissingDraws(std::span<const std::int32_t> draws) {
     std::vector<DrawRange> gaps;
     std::int32_t expected = 1;
-    for (const Entry& entry : entries_) {
-        if (entry.draw > expected)
-            gaps.push_back({expected, entry.draw - 1});
-        expected = entry.draw + 1;
+    for (const std::int32_t draw : draws) {
+        if (draw > expected)
+            gaps.push_back({expected, draw - 1});
+        expected = std::max(expected, draw + 1);
     }
     return gaps;
+}
+
+std::vector<DrawRange> HistoryIndex::Gaps() const {
+    std::vector<std::int32_t> draws;
+    draws.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+        draws.push_back(entry.draw);
+    return MissingDraws(draws);
 }
 
 NewDrawVerdict JudgeNewDraw(const HistoryIndex& history, const NewDraw& draw) {

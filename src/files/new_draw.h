@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace kolomir {
@@ -35,6 +36,9 @@ struct DrawRange {
     bool operator==(const DrawRange&) const = default;
 };
 
+/// The draw numbers missing from 1..the highest of `draws`, which are in rising order.
+std::vector<DrawRange> MissingDraws(std::span<const std::int32_t> draws);
+
 /// The draws a history holds, by number, as the reader keeps them.
 class HistoryIndex {
 public:
@@ -60,6 +64,8 @@ public:
     const Entry* Find(std::int32_t draw) const;
     /// The draw numbers missing from 1..Highest().
     std::vector<DrawRange> Gaps() const;
+    /// Every draw number held, in rising order.
+    const std::vector<Entry>& Entries() const { return entries_; }
     /// Where the reader's load ends in an error, if it does.
     const std::optional<LoadFailure>& Failure() const { return failure_; }
 
