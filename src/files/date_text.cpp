@@ -154,11 +154,10 @@ int MonthOfWord(std::string_view word) {
 }
 
 std::string DateText(const DrawDate& date) {
-    const auto twoDigits = [](int value) {
-        return (value < 10 ? "0" : "") + std::to_string(value);
-    };
-    return (date.year == 0 ? "-" : std::to_string(date.year)) + "-" + twoDigits(date.month) + "-" +
-           twoDigits(date.day);
+    std::string text = date.year == 0 ? "-" : std::to_string(date.year);
+    for (const int part : {date.month, date.day})
+        text.append(part < 10 ? "-0" : "-").append(std::to_string(part));
+    return text;
 }
 
 } // namespace kolomir

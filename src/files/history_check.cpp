@@ -107,8 +107,11 @@ private:
     }
 
     void CheckRepeat(std::int64_t at, const NewDraw& draw) {
-        if (seen_.size() <= std::size_t(draw.draw))
+        if (seen_.size() <= std::size_t(draw.draw)) {
+            // Room for every draw number at once: the pages are only touched as it fills.
+            seen_.reserve(std::size_t(kMaxDraws) + 1);
             seen_.resize(std::size_t(draw.draw) + 1);
+        }
         Seen& before = seen_[std::size_t(draw.draw)];
         if (before.line != 0) {
             const bool same = SameNumbers(before.numbers, draw.numbers);

@@ -104,6 +104,9 @@ HistoryScan ScanHistory(std::string_view file, const HistoryLineVisitor& each) {
     HistoryScan scan;
     HistoryLines lines(file);
     scan.start = lines.Start();
+    // Growing the list draw by draw would copy a full history's some twenty times over.
+    const auto lineEnds = std::size_t(std::count(file.begin(), file.end(), '\n'));
+    scan.stored.reserve(std::min(lineEnds + 1, std::size_t(kMaxDraws)));
     try {
         while (lines.Next()) {
             std::optional<AddResult> result;
