@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -141,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckHistory, FindsNothingInTheLongHistories) {
     for (const std::string& path : test::LongHistories()) {
         SCOPED_TRACE(path);
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = test::FileBytes(path);
         const HistoryCheck check = CheckHistory(bytes);
         EXPECT_EQ(check.findings, std::vector<DrawsMessage>{});
         EXPECT_EQ(check.drawCount, 1238);

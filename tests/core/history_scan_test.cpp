@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -155,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScanHistory, ReadsTheLongHistoriesAsTheReaderDoes) {
     for (const std::string& path : test::LongHistories()) {
         SCOPED_TRACE(path);
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = test::FileBytes(path);
         const HistoryScan scan = ScanHistory(bytes);
         EXPECT_EQ(scan.stored.size(), 1238u);
         EXPECT_EQ(scan.lines, 1238);

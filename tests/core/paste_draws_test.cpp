@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/draws_printing.h"
+#include "core/real_reader.h"
 #include "files/paste_draws.h"
 #include "support/histories.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -171,8 +170,7 @@ TEST(PreviewPaste, IsBlockedByAHistoryTheReaderStopsIn) {
 TEST(PreviewPaste, TakesAHistoryFileAsItIs) {
     for (const std::string& path : test::LongHistories()) {
         SCOPED_TRACE(path);
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = test::FileBytes(path);
         const PastePreview fresh = PreviewPaste(HistoryIndex(ScanHistory("")), bytes);
         EXPECT_EQ(fresh.toAdd.size(), 1238u);
         EXPECT_TRUE(fresh.gaps.empty());

@@ -11,9 +11,11 @@
 #include "support/temp_dir.h"
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,14 @@ inline void PrintTo(const ReaderView& view, std::ostream* out) {
             *out << " " << number;
     }
     *out << "}";
+}
+
+/// The bytes of the file at `path`.
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 /// ReadCombs over `bytes`, written to a file of a fresh folder.
