@@ -21,7 +21,7 @@ bool HasDigit(std::string_view text) {
 
 } // namespace
 
-HistoryLines::HistoryLines(std::string_view file) : file_(file) {
+HistoryLines::HistoryLines(std::string_view file) {
     // The reader decides on its first read; only the first kSniffedBytes of it count.
     start_ = DetectTextStart(file.substr(0, kSniffedBytes));
     if (start_.units == TextUnits::Bytes) {

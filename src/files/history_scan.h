@@ -56,7 +56,6 @@ public:
     std::string_view Unread() const { return all_.substr(unreadFrom_); }
 
 private:
-    std::string_view file_;
     TextStart start_;
     std::string decoded_; // the text of a UTF-16 file as the reader sees it
     std::string_view all_;

@@ -118,6 +118,10 @@ std::string DrawLine(const NewDraw& draw) {
 
 HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws, LineEnd whenNone) {
     HistoryAppend append;
+    if (draws.empty()) {
+        append.insertion = HistoryInsertion{file.size(), {}};
+        return append;
+    }
     for (const NewDraw& draw : draws) {
         if (const auto problems = CheckDrawNumbers(draw); !problems.empty()) {
             append.refusal = problems.front();

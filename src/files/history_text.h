@@ -67,7 +67,7 @@ std::string DrawLine(const NewDraw& draw);
 /// or in front of the byte 26 that ends it, which stays behind them. Refused when a draw is not
 /// one of the game, when the reader would not reach the new lines (its load ends in an error
 /// first, or the history would pass 50000 draws), or when they would change how the reader
-/// takes the file's start.
+/// takes the file's start. No draws insert nothing.
 HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws, LineEnd whenNone);
 
 /// The file's bytes with `insertion` made.

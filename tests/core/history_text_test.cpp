@@ -203,6 +203,11 @@ TEST(DescribeHistoryText, FollowsTheLastLineEndOfTheReadPart) {
     EXPECT_FALSE(DescribeHistoryText("1\r2\r", LineEnd::Lf).lineEndFound);
 }
 
+TEST(AppendDraws, OfNoDrawsInsertsNothing) {
+    const HistoryAppend append = AppendDraws("1 1 2 3 4 5 6", {}, LineEnd::Lf);
+    EXPECT_EQ(append.insertion, (HistoryInsertion{13, ""}));
+}
+
 TEST(AppendDraws, RefusesWhatTheReaderWouldNotRead) {
     const auto refusal = [](const std::string& file, const NewDraw& draw) {
         const HistoryAppend append = AppendDraws(file, std::vector{draw}, LineEnd::Lf);
