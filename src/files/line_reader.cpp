@@ -3,8 +3,8 @@
 #include "files/line_reader.h"
 
 #include "files/read_error.h"
+#include "files/text_encoding.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -14,8 +14,6 @@ namespace {
 
 constexpr char kEndOfFileMark = 26;
 constexpr std::size_t kBufferSize = 1 << 16;
-// Enough of the start of a file to tell UTF-16 from bytes, small enough to look at quickly.
-constexpr std::size_t kSniffedBytes = 4096;
 
 const char* Find(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, std::size_t(end - begin)));
@@ -30,12 +28,12 @@ InputFile Open(const std::string& path) {
     }
 }
 
-[[noreturn]] void ThrowLineTooLong() {
+} // namespace
+
+void ThrowLineTooLong() {
     throw ReadError("Line longer than " + std::to_string(kMaxLineBytes >> 30) +
                     " GiB; this is not a text file");
 }
-
-} // namespace
 
 // Not zero-filled: a short file's read touches only the pages it fills.
 LineReader::LineReader(std::string path)
@@ -59,9 +57,6 @@ std::size_t LineReader::ReadSome(char* into, std::size_t size) {
     }
 }
 
-// A Windows editor saves "Unicode" text as UTF-16, mostly with a byte-order mark. Read as bytes,
-// such a file would hold no number past a line's first digit, so the player would get an empty
-// list and no hint; read as UTF-16 it gives his numbers.
 void LineReader::ChooseEncoding() {
     std::size_t got = 0;
     // A pipe may hand out a single byte first, and the mark needs two.
@@ -71,54 +66,23 @@ void LineReader::ChooseEncoding() {
             break;
         got += more;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.get());
-    std::size_t mark = 0;
-    encoding_ = Encoding::Bytes;
-    if (got >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
-        encoding_ = Encoding::Utf16Le;
-        mark = 2;
-    } else if (got >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
-        encoding_ = Encoding::Utf16Be;
-        mark = 2;
-    } else if (const std::size_t pairs = std::min(got, kSniffedBytes) / 2; pairs >= 8) {
-        // Without a mark: a NUL beside every ASCII character, always on the same side, and
-        // hardly ever on the other (Cyrillic, say, has 04 where ASCII has 00).
-        std::size_t evenNuls = 0;
-        std::size_t oddNuls = 0;
-        for (std::size_t i = 0; i < pairs; ++i) {
-            evenNuls += bytes[2 * i] == 0;
-            oddNuls += bytes[2 * i + 1] == 0;
-        }
-        const std::size_t half = pairs / 2;
-        const std::size_t few = pairs / 16;
-        if (oddNuls >= half && evenNuls <= few)
-            encoding_ = Encoding::Utf16Le;
-        else if (evenNuls >= half && oddNuls <= few)
-            encoding_ = Encoding::Utf16Be;
-    }
+    const TextStart start = DetectTextStart({buffer_.get(), got});
+    units_ = start.units;
     pos_ = 0;
-    if (encoding_ == Encoding::Bytes) {
+    if (units_ == TextUnits::Bytes) {
         end_ = got;
         return;
     }
     raw_.resize(kBufferSize);
-    std::memcpy(raw_.data(), buffer_.get() + mark, got - mark);
-    rawKept_ = got - mark;
+    std::memcpy(raw_.data(), buffer_.get() + start.markBytes, got - start.markBytes);
+    rawKept_ = got - start.markBytes;
     end_ = DecodeUtf16();
 }
 
-// Only ASCII carries meaning in a list, so each UTF-16 unit becomes one byte: itself when it is
-// ASCII, else a byte above 127, which separates numbers as any letter does.
 std::size_t LineReader::DecodeUtf16() {
-    const auto* raw = reinterpret_cast<const unsigned char*>(raw_.data());
-    const bool little = encoding_ == Encoding::Utf16Le;
     const std::size_t units = rawKept_ / 2;
-    for (std::size_t i = 0; i < units; ++i) {
-        const unsigned first = raw[2 * i];
-        const unsigned second = raw[2 * i + 1];
-        const unsigned unit = little ? first | second << 8 : first << 8 | second;
-        buffer_[i] = unit < 0x80 ? char(unit) : char(0x80);
-    }
+    Utf16UnitsToBytes(reinterpret_cast<const unsigned char*>(raw_.data()), units, *units_,
+                      buffer_.get());
     // A unit split between two reads waits for its second byte.
     if (rawKept_ % 2 != 0)
         raw_[0] = raw_[rawKept_ - 1];
@@ -129,12 +93,12 @@ std::size_t LineReader::DecodeUtf16() {
 bool LineReader::Fill() {
     pos_ = 0;
     end_ = 0;
-    if (encoding_ == Encoding::Unknown) {
+    if (!units_) {
         ChooseEncoding();
-        if (end_ > 0 || encoding_ == Encoding::Bytes)
+        if (end_ > 0 || units_ == TextUnits::Bytes)
             return end_ > 0;
     }
-    if (encoding_ == Encoding::Bytes) {
+    if (units_ == TextUnits::Bytes) {
         end_ = ReadSome(buffer_.get(), kBufferSize);
         return end_ > 0;
     }
@@ -153,7 +117,7 @@ bool LineReader::Fill() {
 // matters: no line end and no 26 lies in them. Jumping over them spares reading a huge empty file
 // page by page; the bytes jumped still count towards the line's length.
 std::int64_t LineReader::SkipHole() {
-    if (encoding_ != Encoding::Bytes)
+    if (units_ != TextUnits::Bytes)
         return 0;
     return std::int64_t(file_.SkipHole());
 }

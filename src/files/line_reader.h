@@ -3,10 +3,12 @@
 #pragma once
 
 #include "files/scan_numbers.h"
+#include "files/text_encoding.h"
 #include "platform/input_file.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ namespace kolomir {
 /// Reading that much from a device takes well under a second (a sparse file's holes are jumped
 /// over), and a line of NULs or of one huge number below it still loads as it always did.
 inline constexpr std::int64_t kMaxLineBytes = std::int64_t(1) << 30;
+
+/// Throws the ReadError for a line longer than kMaxLineBytes.
+[[noreturn]] void ThrowLineTooLong();
 
 /// Reads a text file line by line into a NumberScan, holding a fixed buffer and never a line.
 ///
@@ -41,8 +46,6 @@ public:
     void Close();
 
 private:
-    enum class Encoding { Unknown, Bytes, Utf16Le, Utf16Be };
-
     bool Fill();
     std::size_t ReadSome(char* into, std::size_t size);
     void ChooseEncoding();
@@ -53,7 +56,7 @@ private:
 
     std::string path_;
     InputFile file_;
-    Encoding encoding_ = Encoding::Unknown;
+    std::optional<TextUnits> units_; // chosen at the first read
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "files/draws_message.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kolomir {
+
+/// What the check of a history found.
+struct HistoryCheck {
+    /// In the order of the file's lines (a repeat at its later line), then the gaps.
+    std::vector<DrawsMessage> findings;
+    std::int64_t lines = 0;     ///< the lines the reader reads
+    std::int32_t drawCount = 0; ///< DrawCount after the load
+
+    /// True when a finding is a problem, not only a note.
+    bool Problems() const {
+        return std::any_of(findings.begin(), findings.end(),
+                           [](const DrawsMessage& m) { return IsProblem(m.id); });
+    }
+};
+
+/// Checks the history `file` line by line exactly as the reader reads it, and names what would
+/// make the report wrong: where the load ends in an error, lines skipped for the table's limits,
+/// lines passed over (a line with digits but fewer than seven numbers; a line without a digit
+/// only as a note; a blank one, of nothing but blanks and tabs, not at all), numbers hidden by a
+/// byte 26, lines left unread behind an end mark, a date among the first seven numbers (written
+/// as a date, or as a day, a month and a year apart, or a number that looks like a year), other
+/// numbers outside 1..45 or twice in a draw, draw numbers given again, and the draw numbers
+/// missing from 1..the highest.
+HistoryCheck CheckHistory(std::string_view file);
+
+} // namespace kolomir
