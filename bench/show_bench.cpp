@@ -6,9 +6,9 @@
 // Usage: kolomir_show_bench [HISTORY]   (default: the real history beside the checkout; when it
 // is missing, a seeded stand-in of as many draws, which the output says)
 
+#include "app/main_window.h"
 #include "app/report_view.h"
 #include "app/seams.h"
-#include "app/unit1.h"
 #include "bench_cases.h"
 
 #include <QAction>

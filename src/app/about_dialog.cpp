@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/unit2.h"
+#include "app/about_dialog.h"
 
 #include "app/clickable_label.h"
 #include "app/window_font.h"

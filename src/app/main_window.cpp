@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/unit1.h"
+#include "app/main_window.h"
 
 #include "app/bold_button.h"
 #include "app/clickable_label.h"

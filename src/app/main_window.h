@@ -7,7 +7,8 @@
 // (shell/window_shell.h); this class only draws, asks and shows. Each step and its files:
 //
 //   start-up        main.cpp -> program.cpp: Model, TForm1, TAboutForm
-//   FormCreate      unit1_commands.cpp: ReadVersion (read_version.cpp) -> WindowShell::FormCreate
+//   FormCreate      main_window_commands.cpp: ReadVersion (read_version.cpp) ->
+//   WindowShell::FormCreate
 //                   (shell/window_shell.cpp) -> StartUp (files/start_up.cpp): game profile,
 //                   prize tables (model/prize_tables.cpp), ReadCombs (files/read_combs.cpp)
 //   File > Open...  WindowShell::Open (shell/window_jobs.cpp) -> DataOpen -> ReadBets
@@ -20,7 +21,7 @@
 //                   shell/report_layout.cpp)
 //   Save report...  the save chooser -> SaveReport (shell/save_report.cpp) of Memo1's store
 //   a long job      busy_run.cpp: the busy dialog and its Stop, until the job ends
-//   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (unit2.cpp), modal
+//   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (about_dialog.cpp), modal
 //
 // The literal check run that the fast one must match is report/literal_check.cpp. Each command
 // runs inside WindowShell::Guard: an error it raises ends the command and reaches the error

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window, and what it does for the shell that decides them.
-#include "app/unit1.h"
+#include "app/main_window.h"
 
+#include "app/about_dialog.h"
 #include "app/busy_run.h"
 #include "app/read_version.h"
 #include "app/report_view.h"
-#include "app/unit2.h"
 #include "platform/decimal_separator.h"
 #include "shell/report_store.h"
 #include "shell/urls.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win32/about_form.h"
+#include "win32/about_dialog.h"
 
 #include "shell/about_lines.h"
 #include "shell/urls.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win32/form1.h"
+#include "win32/main_window.h"
 
 #include "win32/control_ids.h"
 #include "win32/read_version.h"

@@ -15,7 +15,7 @@
 //   Save report...  GetSaveFileNameW -> SaveReport of Memo1's store
 //   a long job      WaitPainting up to the threshold, then WaitBusy: the busy dialog
 //   (busy_dialog.cpp) and its Stop, until the job ends Forum, banner   ShellExecuteW;  About... ->
-//   TAboutForm (about_form.cpp), modal
+//   TAboutForm (about_dialog.cpp), modal
 //
 // Every command runs inside WindowShell::Guard, whose error box is a MessageBoxW captioned with
 // the application title.

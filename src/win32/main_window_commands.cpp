@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window, and what it does for the shell that decides them.
-#include "win32/form1.h"
+#include "win32/main_window.h"
 
 #include "platform/decimal_separator.h"
 #include "shell/urls.h"
-#include "win32/about_form.h"
+#include "win32/about_dialog.h"
 #include "win32/busy_dialog.h"
 #include "win32/control_ids.h"
 

@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_MAIN(AboutTest)
-#include "about_test.moc"
+#include "about_dialog_test.moc"
