@@ -276,7 +276,7 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     const QFontMetrics font(memo->font());
     for (int c = 0; c < 128; ++c)
         metrics.ascii[std::size_t(c)] = font.horizontalAdvance(QChar(c));
-    const double layout = Seconds([&] { ReportLayout(memo->Report(), metrics); });
+    const double layout = Seconds([&] { ReportLayout(memo->Area().Report(), metrics); });
 
     auto timed = [&](const std::function<void()>& move) {
         return Ms(Seconds([&] {

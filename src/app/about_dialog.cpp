@@ -4,8 +4,8 @@
 
 #include "app/clickable_label.h"
 #include "app/window_font.h"
-#include "shell/about_lines.h"
 #include "shell/urls.h"
+#include "shell/window_design.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,15 +15,19 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 namespace kolomir {
 
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// Names a line of text and puts it where the design says.
+void Place(QLabel* line, const ControlDesign& design) {
+    line->setObjectName(QString::fromUtf8(design.name));
+    line->move(design.frame.left, design.frame.top);
+    // As wide as its text; a font taller than the one drawn for gets the room it needs.
+    line->resize(line->sizeHint().width(),
+                 std::max(design.frame.height, line->sizeHint().height()));
 }
 
 } // namespace
@@ -32,52 +36,49 @@ TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       openUrl_(std::move(openUrl)) {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(Text(kAboutCaption));
-    setFont(WindowFont(8));
-    resize(427, 296);
+    const AboutDialogDesign& design = kAboutDialog;
+    setObjectName(QString::fromUtf8(design.name));
+    setWindowTitle(QString::fromUtf8(design.caption));
+    setFont(WindowFont(design.fontPoints));
+    resize(design.outerWidth, design.outerHeight);
 
-    Label1 = AddLine("Label1", Text(kAboutLabel1), 168, 8);
-    Label2 = AddLine("Label2", Text(kAboutLabel2), 168, 32);
-    Label3 = AddLine("Label3", Text(kAboutLabel3), 168, 88);
+    Label1 = AddLine(design.lines[0]);
+    Label2 = AddLine(design.lines[1]);
+    Label3 = AddLine(design.lines[2]);
 
     Label4 = new ClickableLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setText(QString::fromUtf8(Url_Author));
-    QFont linkFont = WindowFont(14);
+    QFont linkFont = WindowFont(design.linePoints);
     linkFont.setUnderline(true);
     Label4->setFont(linkFont);
     QPalette linkPalette = Label4->palette();
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
     Label4->setPalette(linkPalette);
-    Label4->move(168, 112);
-    Label4->resize(Label4->sizeHint().width(), std::max(24, Label4->sizeHint().height()));
+    Place(Label4, design.lines[3]);
     connect(Label4, &ClickableLabel::clicked, this, &TAboutForm::Label4Click);
 
-    Label5 = AddLine("Label5", Text(kAboutLabel5), 168, 136);
-    Label6 = AddLine("Label6", Text(kAboutLabel6), 168, 192);
+    Label5 = AddLine(design.lines[4]);
+    Label6 = AddLine(design.lines[5]);
 
-    Button_Close = new QPushButton(Text(kAboutClose), this);
-    Button_Close->setObjectName(QStringLiteral("Button_Close"));
-    Button_Close->setGeometry(8, 232, 75, 25);
+    Button_Close = new QPushButton(QString::fromUtf8(design.close.caption), this);
+    Button_Close->setObjectName(QString::fromUtf8(design.close.name));
+    const Frame& close = design.close.frame;
+    Button_Close->setGeometry(close.left, close.top, close.width, close.height);
     connect(Button_Close, &QPushButton::clicked, this, &TAboutForm::Button_CloseClick);
 
     Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 8, 137, 209);
+    Image1->setObjectName(QString::fromUtf8(design.picture.name));
+    const Frame& picture = design.picture.frame;
+    Image1->setGeometry(picture.left, picture.top, picture.width, picture.height);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap picture(QStringLiteral(":/pictures/about.png"));
-    Image1->setPixmap(
-        picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap image(QStringLiteral(":/pictures/about.png"));
+    Image1->setPixmap(image.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-QLabel* TAboutForm::AddLine(const char* name, const QString& text, int left, int top) {
-    auto* line = new QLabel(text, this);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFont(WindowFont(14));
-    line->move(left, top);
-    // As wide as its text; a font taller than the one drawn for gets the room it needs.
-    line->resize(line->sizeHint().width(), std::max(24, line->sizeHint().height()));
+QLabel* TAboutForm::AddLine(const ControlDesign& design) {
+    auto* line = new QLabel(QString::fromUtf8(design.caption), this);
+    line->setFont(WindowFont(kAboutDialog.linePoints));
+    Place(line, design);
     return line;
 }
 
