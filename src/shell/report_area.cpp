@@ -166,6 +166,7 @@ std::vector<ReportArea::PaintRow> ReportArea::Rows() const {
         paint.text = layout_->Text(row);
         paint.x = margin_;
         paint.y = margin_ + int(r - top_) * rowHeight_;
+        paint.height = rowHeight_;
         if (from < to) {
             // A selected line end shows as a blank's width of highlight after the line's
             // last row.

@@ -31,6 +31,7 @@ public:
         std::string_view text; ///< UTF-8, valid until the area changes
         int x = 0;             ///< the left of the text
         int y = 0;             ///< the top of the row
+        int height = 0;        ///< the row's height
         bool selected = false; ///< whether [selectionLeft, selectionRight) shows selected
         int selectionLeft = 0;
         int selectionRight = 0;

@@ -79,8 +79,6 @@ public:
     /// "Stop" of the busy dialog: the job under way ends without changing the bets or the
     /// report; nothing happens when there is none.
     void Stop();
-    /// Whether a job is under way: commands are ignored until it ends.
-    bool Busy() const { return busy_; }
     /// The caption of the error boxes.
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     /// Runs `command`; an error it raises ends it and shows the error box, and the window

@@ -37,7 +37,7 @@ std::unique_ptr<ReportArea> MakeArea(const std::vector<std::string>& lines, int 
 std::vector<std::string> Numbered(int count = 20) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
-        lines.push_back((i < 10 ? "0" : "") + std::to_string(i));
+        lines.push_back({char('0' + i / 10), char('0' + i % 10)});
     return lines;
 }
 
@@ -230,15 +230,17 @@ TEST(ReportArea, PaintsTheRowsTheSelectionAndTheCaret) {
     std::vector<std::string> painted;
     for (const ReportArea::PaintRow& row : area->Rows()) {
         std::string text(row.text);
-        text += " at " + std::to_string(row.x) + "," + std::to_string(row.y);
+        text += " at " + std::to_string(row.x) + "," + std::to_string(row.y) + " high " +
+                std::to_string(row.height);
         if (row.selected)
             text += " selected " + std::to_string(row.selectionLeft) + ".." +
                     std::to_string(row.selectionRight);
         painted.push_back(text);
     }
-    EXPECT_EQ(painted, (std::vector<std::string>{"abcde at 4,4 selected 24..54",
+    EXPECT_EQ(painted, (std::vector<std::string>{"abcde at 4,4 high 10 selected 24..54",
                                                  // The line end: a blank's width more.
-                                                 "fgh at 4,14 selected 4..44", "xy at 4,24"}));
+                                                 "fgh at 4,14 high 10 selected 4..44",
+                                                 "xy at 4,24 high 10"}));
     EXPECT_EQ(area->Copy().text, "cdefgh\n");
     ASSERT_TRUE(area->CaretInView());
     EXPECT_EQ(area->CaretInView()->x, 4);

@@ -467,7 +467,6 @@ TEST(Show, ALongRunCanBeStoppedAndLeavesThePreviousReport) {
     started.front.whileBusy = [&](const std::function<void()>& stop) {
         // A second click on "Show" while the run goes on starts nothing.
         started.shell->Show();
-        EXPECT_TRUE(started.shell->Busy());
         stop();
     };
     started.shell->Show();
@@ -476,7 +475,9 @@ TEST(Show, ALongRunCanBeStoppedAndLeavesThePreviousReport) {
               std::vector<std::string>{"Checking the bets against every draw..."});
     EXPECT_TRUE(started.front.events.empty());
     EXPECT_EQ(started.front.shown, "typed by the player");
-    EXPECT_FALSE(started.shell->Busy());
+    // Once stopped, the shell takes commands again.
+    started.shell->Show();
+    EXPECT_EQ(starts, 2);
 }
 
 TEST(Show, ARunCrossingTheThresholdIsPresentedWhole) {
