@@ -6,11 +6,12 @@
 // owns (program.h), and what the window decides lives in the toolkit-free WindowShell
 // (shell/window_shell.h); this class only draws, asks and shows. Each step and its files:
 //
+// clang-format off
 //   start-up        main.cpp -> program.cpp: Model, TForm1, TAboutForm
 //   FormCreate      main_window_commands.cpp: ReadVersion (read_version.cpp) ->
-//   WindowShell::FormCreate
-//                   (shell/window_shell.cpp) -> StartUp (files/start_up.cpp): game profile,
-//                   prize tables (model/prize_tables.cpp), ReadCombs (files/read_combs.cpp)
+//                   WindowShell::FormCreate (shell/window_shell.cpp) -> StartUp
+//                   (files/start_up.cpp): game profile, prize tables (model/prize_tables.cpp),
+//                   ReadCombs (files/read_combs.cpp)
 //   the design      shell/window_design.h: every control's place and caption, the menu, the
 //                   file dialogs, the busy threshold
 //   File > Open...  WindowShell::Open (shell/window_jobs.cpp) -> DataOpen -> ReadBets
@@ -25,6 +26,7 @@
 //                   (shell/save_report.cpp) of the report the shell presented
 //   a long job      busy_run.cpp: the busy dialog and its Stop, until the job ends
 //   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (about_dialog.cpp), modal
+// clang-format on
 //
 // The literal check run that the fast one must match is report/literal_check.cpp. Each command
 // runs inside WindowShell::Guard: an error it raises ends the command and reaches the error

@@ -102,7 +102,7 @@ void ReportView::paintEvent(QPaintEvent*) {
         painter.drawText(row.x, row.y + ascent, text);
         if (row.selected) {
             const QRect selected(row.selectionLeft, row.y, row.selectionRight - row.selectionLeft,
-                                 QFontMetrics(font()).lineSpacing());
+                                 row.height);
             painter.fillRect(selected, palette().brush(QPalette::Highlight));
             painter.save();
             painter.setClipRect(selected);
