@@ -34,7 +34,6 @@
 
 #include "app/seams.h"
 #include "model/model.h"
-#include "shell/report_store.h"
 #include "shell/window_front.h"
 #include "shell/window_shell.h"
 
@@ -48,7 +47,6 @@
 class QAction;
 class QCheckBox;
 class QFileDialog;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 
