@@ -6,9 +6,9 @@
 // Usage: kolomir_show_bench [HISTORY]   (default: the real history beside the checkout; when it
 // is missing, a seeded stand-in of as many draws, which the output says)
 
+#include "app/main_window.h"
 #include "app/report_view.h"
 #include "app/seams.h"
-#include "app/unit1.h"
 #include "bench_cases.h"
 
 #include <QAction>
@@ -276,7 +276,7 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     const QFontMetrics font(memo->font());
     for (int c = 0; c < 128; ++c)
         metrics.ascii[std::size_t(c)] = font.horizontalAdvance(QChar(c));
-    const double layout = Seconds([&] { ReportLayout(memo->Report(), metrics); });
+    const double layout = Seconds([&] { ReportLayout(memo->Area().Report(), metrics); });
 
     auto timed = [&](const std::function<void()>& move) {
         return Ms(Seconds([&] {

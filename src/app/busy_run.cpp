@@ -3,6 +3,7 @@
 #include "app/busy_run.h"
 
 #include "shell/job_signal.h"
+#include "shell/window_design.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -36,7 +37,7 @@ void WaitWithBusyDialog(QWidget* parent, JobSignal& signal, const QString& label
     if (parent != nullptr)
         busy.setWindowTitle(parent->windowTitle());
     busy.setLabelText(label);
-    busy.setCancelButtonText(QStringLiteral("Stop"));
+    busy.setCancelButtonText(QString::fromUtf8(kBusyStop));
     busy.setRange(0, 0);
     busy.setMinimumDuration(0);
     // Not modal: a modal dialog would keep the main window's close button from reaching it,

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/about_dialog.h"
+#include "app/main_window.h"
 #include "app/seams.h"
-#include "app/unit1.h"
-#include "app/unit2.h"
 #include "model/model.h"
 
 #include <QString>

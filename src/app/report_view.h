@@ -2,51 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/copy_limit.h"
-#include "shell/report_caret.h"
-#include "shell/report_layout.h"
-#include "shell/report_store.h"
+#include "shell/report_area.h"
 
 #include <QAbstractScrollArea>
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 namespace kolomir {
 
-/// The report area: a read-only view over a report store that lays out and paints only the
-/// rows in view, so a report of any size shows at once. Long lines wrap at the right edge; the
-/// user scrolls, selects by mouse or keyboard and copies. A copy larger than the clipboard can
-/// hold is not made: copyTooLarge says so instead of letting the clipboard cut it.
+/// The report area drawn with Qt: a read-only view over a report store that paints only the
+/// rows in view, so a report of any size shows at once. What it shows and how keys, clicks and
+/// the wheel move it is ReportArea's; this class turns Qt's events into its calls and paints
+/// what it gives. A copy larger than the clipboard can hold is not made: copyTooLarge says so.
 class ReportView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    /// The most bytes a copy puts on the clipboard.
-    static constexpr std::uint64_t kClipboardLimit = kolomir::kClipboardLimit;
-
     /// An empty report area.
     explicit ReportView(QWidget* parent = nullptr);
     ~ReportView() override;
 
-    /// Shows `report`, which must not change while shown, with the caret at its end.
-    void SetReport(std::shared_ptr<const ReportStore> report);
-    /// Shows the report of `layout`, as SetReport does, without laying it out again when it
-    /// was laid out for the area's WrapMetricsNow.
-    void SetLayout(std::unique_ptr<ReportLayout> layout);
-    /// How the area wraps at its present width and font.
-    WrapMetrics WrapMetricsNow() const;
-    /// The report shown; never null.
-    const std::shared_ptr<const ReportStore>& Report() const { return report_; }
-    /// The whole report as text, lines joined by '\n' (meant for small reports and tests).
-    QString toPlainText() const;
-    /// The selected bytes of the report.
-    std::string SelectedBytes() const;
-    /// Whether the caret stands at the end of the report.
-    bool CaretAtEnd() const;
-    /// The report rows in view, first to last, each as shown (meant for tests).
-    QStringList VisibleRows() const;
+    /// What the area shows, where, and what is selected.
+    const ReportArea& Area() const { return area_; }
+    /// Shows the report of `layout` (none: nothing) with the caret and the view at its end.
+    void Present(std::unique_ptr<ReportLayout> layout);
 
 public slots:
     /// Puts the selection on the clipboard, or reports it too large through copyTooLarge.
@@ -62,29 +41,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void ShowLaidOut();
-    void Relayout();
-    void UpdateScrollRange();
-    int LayoutWidth() const;
-    std::int64_t VisibleRowCount() const;
-    std::int64_t TopRow() const;
-    std::int64_t RowAtY(int y) const;
-    std::uint64_t TextEnd() const;
-    void EnsureCaretVisible();
+    void TakeFont();
+    void Refresh();
 
-    std::shared_ptr<const ReportStore> report_;
-    std::unique_ptr<ReportLayout> layout_;
-    int layoutWidth_ = -1;
-    ReportCaret caret_;
+    ReportArea area_;
+    bool refreshing_ = false; // the scroll bar is being set from the area
 };
 
 } // namespace kolomir

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/seams.h"
 
-#include "shell/error_box_text.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -53,10 +51,6 @@ Seams DesktopSeams() {
     // A missing browser is no error for the user: the address simply does not open.
     seams.openUrl = [](const QUrl& url) { static_cast<void>(QDesktopServices::openUrl(url)); };
     return seams;
-}
-
-QString ErrorBoxText(const QString& message) {
-    return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
 } // namespace kolomir

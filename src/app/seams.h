@@ -45,8 +45,4 @@ struct Seams {
 /// The real thing: Qt message boxes, the file dialog's own exec, QDesktopServices.
 Seams DesktopSeams();
 
-/// The error box's text: `message` with a full stop added when its last character sorts
-/// after '.'; a message too long for a screen keeps its start and end around an ellipsis.
-QString ErrorBoxText(const QString& message);
-
 } // namespace kolomir

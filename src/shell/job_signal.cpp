@@ -11,7 +11,6 @@ void JobSignal::Release() {
     if (done_)
         return;
     done_ = true;
-    released_.notify_all();
     // Called under the lock, so ForgetWake cannot return while the call is under way.
     if (wake_)
         wake_();
@@ -20,11 +19,6 @@ void JobSignal::Release() {
 bool JobSignal::Released() const {
     const std::lock_guard lock(mutex_);
     return done_;
-}
-
-bool JobSignal::WaitFor(std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(mutex_);
-    return released_.wait_for(lock, timeout, [this] { return done_; });
 }
 
 bool JobSignal::CallOnRelease(std::function<void()> wake) {

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -18,8 +16,6 @@ public:
     void Release();
     /// Whether the job has been released.
     bool Released() const;
-    /// Waits up to `timeout` for the release; gives whether it came.
-    bool WaitFor(std::chrono::milliseconds timeout) const;
     /// Has `wake` called (on the releasing thread) at the release; false, without keeping it,
     /// when the job is released already.
     bool CallOnRelease(std::function<void()> wake);
@@ -28,7 +24,6 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    mutable std::condition_variable released_;
     bool done_ = false;
     std::function<void()> wake_;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/report_layout.h"
+#include "shell/window_design.h"
 
 #include <chrono>
 #include <functional>
@@ -13,10 +14,10 @@
 namespace kolomir {
 
 class JobSignal;
-class ReportStore;
 
 /// What a window toolkit does for WindowShell: its widgets, its dialogs and its event loop.
-/// Texts are UTF-8; paths are as the file readers take them.
+/// Texts are UTF-8; paths are as the file readers take them. Every hook is the toolkit's to
+/// give: a front end that leaves one out does not build.
 class WindowFront {
 public:
     virtual ~WindowFront() = default;
@@ -31,33 +32,27 @@ public:
     /// Gives the main window its outer size, in pixels at 96 dpi.
     virtual void SetOuterSize(int width, int height) = 0;
     /// Enables or disables "Show" and then "Шаблон".
-    virtual void EnableReportControls(bool enabled) = 0;
+    virtual void ShowHide_Instrument(bool value) = 0;
+    /// Enables or disables the menu item of `command`.
+    virtual void EnableCommand(MenuCommand command, bool enabled) = 0;
     /// Whether "Шаблон" is ticked.
     virtual bool ShablonChecked() = 0;
-    /// The decimal separator of the user's locale.
-    virtual std::string DecimalSeparator() = 0;
-    /// Shows the open dialog titled `title` with the one filter "Все (*.*)", offering the file
-    /// picked last; gives the picked file, or nothing when the player cancels.
-    virtual std::optional<std::string> PickBetList(const std::string& title) = 0;
-    /// Shows the save dialog titled `title` for a text file; gives the picked path, or nothing
-    /// when the player cancels.
-    virtual std::optional<std::string> PickReportFile(const std::string& title) = 0;
+    /// Shows the open dialog `dialog`, offering the file it gave last; gives the picked file,
+    /// or nothing when the player cancels.
+    virtual std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) = 0;
+    /// Shows the save dialog `dialog`, as PickFileToOpen does.
+    virtual std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) = 0;
     /// Asks a yes-or-no question in a modal box captioned `title`; true for yes.
     virtual bool Ask(const std::string& title, const std::string& text) = 0;
     /// Shows the wait cursor while `on`: the window's thread is held meanwhile.
     virtual void ShowWaitCursor(bool on) = 0;
-    /// Puts a report into the report area in place of what it held, its end in view; nothing
-    /// empties the area.
-    virtual void PresentReport(std::shared_ptr<const ReportStore> report) = 0;
-    /// How the report area wraps now, so that a run can lay out its report before it hands it
-    /// over; `other` is only called on the window's thread. Nothing: the area lays out what it
-    /// is given.
-    virtual std::optional<WrapMetrics> ReportMetrics() { return std::nullopt; }
-    /// Puts a report laid out for what ReportMetrics gave into the report area, as
-    /// PresentReport does; an area that has changed its width or font since lays it out anew.
-    virtual void PresentLayout(std::unique_ptr<ReportLayout> layout) {
-        PresentReport(layout->SharedStore());
-    }
+    /// How the report area wraps now, so that a run lays its report out off the window's
+    /// thread before it hands it over; `other` is only called on the window's thread.
+    virtual WrapMetrics ReportMetrics() = 0;
+    /// Puts a report laid out for what ReportMetrics gave into the report area in place of what
+    /// it held, its end in view; an area that has changed its width or font since lays it out
+    /// anew. Null empties the area.
+    virtual void PresentLayout(std::unique_ptr<ReportLayout> layout) = 0;
     /// Keeps the window painting for up to `timeout`, or until `signal` is released, without
     /// taking the player's input, which waits until the job has ended; gives whether the
     /// signal was released. A short job is over before anything would have to show it.

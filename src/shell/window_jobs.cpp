@@ -4,6 +4,7 @@
 // the busy dialog and its Stop, and what a job changes reaches the model and the report area
 // only on the window's thread, once the job is over: a stopped job changes nothing.
 #include "files/read_bets.h"
+#include "platform/decimal_separator.h"
 #include "shell/error_box_text.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
@@ -97,8 +98,7 @@ struct WindowShell::RunJob final : Job {
         }
         begun = true;
         // Laying out the rows of a large report takes long enough to stop the window's paints.
-        if (metrics)
-            layout = ReportLayout::Prepare(report, *metrics, stopped);
+        layout = ReportLayout::Prepare(report, metrics, stopped);
     }
 
     CheckRun runCheck;
@@ -109,7 +109,7 @@ struct WindowShell::RunJob final : Job {
     std::shared_ptr<ReportStore> report = std::make_shared<ReportStore>();
     bool begun = false;
     // The report area's metrics when the run began, and the layout made for them.
-    std::optional<WrapMetrics> metrics;
+    WrapMetrics metrics;
     std::unique_ptr<ReportLayout> layout;
     // The report the area let go of, for the job to free.
     std::shared_ptr<const ReportStore> previous;
@@ -163,7 +163,7 @@ bool WindowShell::RunOffThread(const std::shared_ptr<Job>& job, const std::strin
 
 void WindowShell::Open() {
     Command([this] {
-        const std::optional<std::string> path = front_.PickBetList(std::string(kOpenBetListTitle));
+        const std::optional<std::string> path = front_.PickFileToOpen(kOpenBetList);
         if (!path)
             return;
         auto job = std::make_shared<OpenJob>();
@@ -179,7 +179,7 @@ void WindowShell::Open() {
         model_.BetCount = job->scratch.BetCount;
         if (job->error)
             std::rethrow_exception(job->error);
-        front_.EnableReportControls(true);
+        Show_Instrument();
         if (!job->skipped.Empty()) {
             const std::string fileName = Utf8OfPath(PathFromUtf8(*path).filename());
             front_.ShowWarning(applicationTitle_, WithPath(job->skipped.Message(fileName), *path));
@@ -193,26 +193,24 @@ void WindowShell::Show() {
         job->runCheck = settings_.runCheck;
         job->model = &model_;
         job->shablon = front_.ShablonChecked();
-        job->separator = front_.DecimalSeparator();
+        // The C library's or the system's, as the command takes it, so both print the same
+        // report.
+        job->separator = LocaleDecimalSeparator();
         // Two reports of a gigabyte would double what the window holds: a large one goes
         // before the run makes the next, a small one stays in view until the new one is whole.
         if (shown_ && shown_->Size() > kKeptDuringRun) {
-            front_.PresentReport(nullptr);
-            job->previous = std::move(shown_);
+            job->previous = shown_;
+            Present(nullptr, nullptr);
         }
         job->metrics = front_.ReportMetrics();
         if (!RunOffThread(job, "Checking the bets against every draw...", false))
             return;
         // The lines printed before an error stay in the report area, as they would have if
-        // each had gone straight into it.
+        // each had gone straight into it; the job laid out only a whole report.
         if (job->begun) {
-            shown_ = job->report;
-            if (job->layout) {
+            if (job->layout)
                 job->layout->Complete();
-                front_.PresentLayout(std::move(job->layout));
-            } else {
-                front_.PresentReport(shown_);
-            }
+            Present(job->report, std::move(job->layout));
         }
         if (job->error)
             std::rethrow_exception(job->error);

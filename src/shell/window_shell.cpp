@@ -62,8 +62,8 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
             applicationTitle_ = VersionCaption(version);
             front_.SetCaption(applicationTitle_);
         }
-        front_.EnableReportControls(false);
-        front_.SetOuterSize(500, 550);
+        Hide_Instrument();
+        front_.SetOuterSize(kMainWindow.outerWidth, kMainWindow.outerHeight);
         const SkippedLines skipped = StartUp(model_);
         if (!skipped.Empty())
             front_.ShowWarning(applicationTitle_,
@@ -96,18 +96,27 @@ void WindowShell::Stop() {
         stopJob_();
 }
 
-void WindowShell::SaveReport(const std::shared_ptr<const ReportStore>& report) {
+void WindowShell::Present(std::shared_ptr<const ReportStore> report,
+                          std::unique_ptr<ReportLayout> layout) {
+    shown_ = std::move(report);
+    if (shown_ && !layout)
+        layout = std::make_unique<ReportLayout>(shown_, front_.ReportMetrics());
+    front_.PresentLayout(std::move(layout));
+    front_.EnableCommand(MenuCommand::SaveReport, shown_ != nullptr);
+}
+
+void WindowShell::SaveReport() {
     // Nothing may change the report area's store while a run is under way.
-    if (busy_ || !report)
+    if (busy_ || !shown_)
         return;
     Guard([&] {
-        const std::optional<std::string> path = front_.PickReportFile("Save report");
+        const std::optional<std::string> path = front_.PickFileToSave(kSaveReport);
         if (!path)
             return;
         // On the window's thread: a save is short next to the run that made the report.
         front_.ShowWaitCursor(true);
         try {
-            kolomir::SaveReport(*report, *path);
+            kolomir::SaveReport(*shown_, *path);
         } catch (...) {
             front_.ShowWaitCursor(false);
             throw;
@@ -116,14 +125,13 @@ void WindowShell::SaveReport(const std::shared_ptr<const ReportStore>& report) {
     });
 }
 
-void WindowShell::CopyRefused(std::uint64_t bytes,
-                              const std::shared_ptr<const ReportStore>& report) {
+void WindowShell::CopyRefused(std::uint64_t bytes) {
     std::string text = "The selection holds ";
     text.append(std::to_string(bytes)).append(" bytes, more than the clipboard can take (");
     text.append(std::to_string(kClipboardLimit));
     text.append("), so nothing was copied.\n\nSave the whole report to a file instead?");
     if (front_.Ask(applicationTitle_, text))
-        SaveReport(report);
+        SaveReport();
 }
 
 } // namespace kolomir

@@ -4,8 +4,10 @@
 
 // What the main window decides, whatever toolkit draws it: the start-up order, the guard that
 // turns an error into a box, File > Open and "Show" off the window's thread with the busy
-// dialog past a threshold and a Stop, the skipped-lines warnings, and a close during a run.
-// The window itself (window_front.h) only draws, asks and shows.
+// dialog past a threshold and a Stop, the report laid out there for the report area, Save
+// report... of the report shown, the skipped-lines warnings, and a close during a run. The
+// window's design is window_design.h, its report area report_area.h; the window itself
+// (window_front.h) only draws, asks and shows.
 
 #include "files/skipped_lines.h"
 #include "model/model.h"
@@ -28,9 +30,6 @@ class ReportStore;
 /// The caption of the windows and the error boxes: "Kolomir v1.1.0.0", or "Kolomir".
 std::string VersionCaption(const std::optional<FileVersion>& version);
 
-/// The title of the bet list's open dialog.
-inline constexpr std::string_view kOpenBetListTitle = "Открыть список ставок";
-
 /// The check run as the window calls it: model, "Шаблон", sink, decimal separator.
 using CheckRun = std::function<void(Model&, bool, ReportSink&, std::string_view)>;
 /// The bet list reader as the window calls it.
@@ -38,7 +37,7 @@ using BetReader = std::function<SkippedLines(Model&, const std::string&)>;
 
 struct ShellSettings {
     /// A job that lasts longer holds the window no more: the busy dialog comes up.
-    std::chrono::milliseconds busyAfter{300};
+    std::chrono::milliseconds busyAfter = kBusyAfter;
     /// RunCheck with the kernel and threads it chooses.
     CheckRun runCheck;
     /// ReadBets.
@@ -61,20 +60,18 @@ public:
     void Open();
     /// "Show": runs the check off the window's thread and presents the report it made.
     void Show();
-    /// File > Save report: writes `report`, the one the report area shows, to a file the
-    /// player picks; nothing while a job is under way.
-    void SaveReport(const std::shared_ptr<const ReportStore>& report);
-    /// A copy of `bytes` from `report` that the clipboard cannot take: offers to save the whole
-    /// report instead.
-    void CopyRefused(std::uint64_t bytes, const std::shared_ptr<const ReportStore>& report);
+    /// File > Save report: writes the report the shell put into the report area to a file the
+    /// player picks; nothing while a job is under way or before a run has made a report.
+    void SaveReport();
+    /// A copy of `bytes` that the clipboard cannot take: offers to save the whole report
+    /// instead.
+    void CopyRefused(std::uint64_t bytes);
     /// The window is asked to close: true when it may; during a job, false, and the job is
     /// stopped and the window closed once it has ended.
     bool CloseRequested();
     /// "Stop" of the busy dialog: the job under way ends without changing the bets or the
     /// report; nothing happens when there is none.
     void Stop();
-    /// Whether a job is under way: commands are ignored until it ends.
-    bool Busy() const { return busy_; }
     /// The caption of the error boxes.
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     /// Runs `command`; an error it raises ends it and shows the error box, and the window
@@ -87,6 +84,11 @@ private:
     struct RunJob;
 
     void Command(const std::function<void()>& command);
+    void Show_Instrument() { front_.ShowHide_Instrument(true); }
+    void Hide_Instrument() { front_.ShowHide_Instrument(false); }
+    // Puts `report`, laid out as `layout` (null: laid out here), into the report area; Save
+    // report... goes with it.
+    void Present(std::shared_ptr<const ReportStore> report, std::unique_ptr<ReportLayout> layout);
     bool RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
                       bool abandonOnStop);
 
@@ -97,7 +99,7 @@ private:
     bool busy_ = false;
     bool closeWhenDone_ = false;
     std::function<void()> stopJob_;
-    // The report in the report area, which a run may have to let go of first.
+    // The report in the report area, which Save writes and a run may have to let go of first.
     std::shared_ptr<const ReportStore> shown_;
 };
 

@@ -17,12 +17,7 @@
 #define IDC_CHECK_SHABLON 103
 #define IDC_IMAGE_BANNER 104
 
-// Menu items.
-#define IDM_OPEN 201
-#define IDM_SAVE_REPORT 202
-#define IDM_EXIT 203
-#define IDM_FORUM 204
-#define IDM_ABOUT 205
+// The menu items are numbered by their commands (shell/window_design.h), from 201.
 
 // The About dialog.
 #define IDC_LABEL1 301

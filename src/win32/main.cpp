@@ -3,8 +3,8 @@
 // Program start of the Windows edition: the tables, the main window (whose creation runs
 // FormCreate), the hidden About dialog, then the message loop until the main window closes.
 #include "model/model.h"
-#include "win32/about_form.h"
-#include "win32/form1.h"
+#include "win32/about_dialog.h"
+#include "win32/main_window.h"
 
 #include <commctrl.h>
 #include <windows.h>

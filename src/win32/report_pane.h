@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/report_caret.h"
-#include "shell/report_layout.h"
-#include "shell/report_store.h"
+#include "shell/report_area.h"
 #include "win32/gdi.h"
 
 #include <windows.h>
@@ -15,11 +13,11 @@
 
 namespace kolomir::win32 {
 
-/// The report area: a read-only GDI view over a report store that lays out and paints only the
-/// rows in view, so a report of any size shows at once. Long lines wrap at the right edge; the
-/// player scrolls, selects with the mouse or Shift and the keys, and copies with Ctrl+C. A copy
-/// larger than the clipboard takes is not made: the window is told instead. WM_GETTEXT gives
-/// the whole report, lines ended by '\n'.
+/// The report area drawn with GDI: a read-only view over a report store that paints only the
+/// rows in view, so a report of any size shows at once. What it shows and how keys, clicks and
+/// the wheel move it is ReportArea's; this class turns the window messages into its calls and
+/// paints what it gives. A copy larger than the clipboard takes is not made: the window is told
+/// instead. WM_GETTEXT gives the whole report, lines ended by '\n'.
 class ReportPane {
 public:
     /// Registers the window class once per process.
@@ -32,11 +30,10 @@ public:
     ReportPane& operator=(const ReportPane&) = delete;
 
     HWND Handle() const { return window_; }
-    /// Shows `report`, which must not change while shown, with the caret and the view at its
-    /// end; null shows an empty area.
-    void SetReport(std::shared_ptr<const ReportStore> report);
-    /// The report shown; never null.
-    const std::shared_ptr<const ReportStore>& Report() const { return report_; }
+    /// What the pane shows, where, and what is selected.
+    const ReportArea& Area() const { return area_; }
+    /// Shows the report of `layout` (none: nothing) with the caret and the view at its end.
+    void Present(std::unique_ptr<ReportLayout> layout);
     /// Puts the selection on the clipboard as UTF-16 text, or refuses it as too large.
     void Copy();
     /// Selects the whole report.
@@ -45,30 +42,17 @@ public:
 private:
     friend LRESULT CALLBACK OwnedProcedure<ReportPane>(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-    void Relayout(bool force);
-    void Paint(HDC dc, const RECT& client);
+    void Paint(HDC dc, const RECT& client) const;
+    void Refresh();
     void OnKey(WPARAM key);
-    void ScrollTo(std::int64_t row);
-    void SyncScrollBar();
-    void EnsureCaretVisible();
-    std::int64_t VisibleRowCount() const;
-    std::int64_t RowAtY(int y) const;
-    int LineHeight() const { return lineHeight_; }
+    void ShowContextMenu(LPARAM at);
 
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
     // The DC the wrapper measures in, alive as long as the layouts that call it.
     std::shared_ptr<HDC__> measure_;
-    int lineHeight_ = 16;
-    int ascent_ = 13;
-    int margin_ = 4;
     std::function<void(std::uint64_t)> copyTooLarge_;
-    std::shared_ptr<const ReportStore> report_;
-    std::unique_ptr<ReportLayout> layout_;
-    int layoutWidth_ = -1;
-    ReportCaret caret_;
-    std::int64_t top_ = 0;
-    int wheel_ = 0; // the part of a wheel notch not scrolled yet
+    ReportArea area_;
     bool selecting_ = false;
 };
 

@@ -4,8 +4,6 @@
 // that WM_GETTEXT gives.
 #include "win32/report_pane.h"
 
-#include "shell/copy_limit.h"
-
 #include <windowsx.h>
 
 #include <algorithm>
@@ -13,17 +11,37 @@
 
 namespace kolomir::win32 {
 
+namespace {
+
+constexpr struct {
+    WPARAM key;
+    CaretKey caret;
+} kCaretKeys[] = {
+    {VK_UP, CaretKey::Up},         {VK_DOWN, CaretKey::Down},   {VK_PRIOR, CaretKey::PageUp},
+    {VK_NEXT, CaretKey::PageDown}, {VK_HOME, CaretKey::Home},   {VK_END, CaretKey::End},
+    {VK_LEFT, CaretKey::Left},     {VK_RIGHT, CaretKey::Right},
+};
+
+constexpr struct {
+    WORD code;
+    ScrollStep step;
+} kScrollSteps[] = {
+    {SB_LINEUP, ScrollStep::LineUp}, {SB_LINEDOWN, ScrollStep::LineDown},
+    {SB_PAGEUP, ScrollStep::PageUp}, {SB_PAGEDOWN, ScrollStep::PageDown},
+    {SB_TOP, ScrollStep::Top},       {SB_BOTTOM, ScrollStep::Bottom},
+};
+
+} // namespace
+
 void ReportPane::Copy() {
-    const std::uint64_t size = caret_.SelectionEnd() - caret_.SelectionBegin();
-    if (size == 0)
+    const ReportArea::CopyResult copy = area_.Copy();
+    if (copy.refused != 0)
+        copyTooLarge_(copy.refused);
+    if (copy.text.empty())
         return;
-    if (size > kClipboardLimit) {
-        copyTooLarge_(size);
-        return;
-    }
     // Windows programs expect "\r\n" between the lines of a clipboard text.
     std::wstring text;
-    const std::wstring wide = Wide(report_->Bytes(caret_.SelectionBegin(), caret_.SelectionEnd()));
+    const std::wstring wide = Wide(copy.text);
     text.reserve(wide.size() + wide.size() / 16);
     for (const wchar_t c : wide) {
         if (c == L'\n')
@@ -46,55 +64,40 @@ void ReportPane::Copy() {
 }
 
 void ReportPane::SelectAll() {
-    caret_.SelectAll(*layout_);
+    area_.SelectAll();
     InvalidateRect(window_, nullptr, FALSE);
 }
 
 void ReportPane::OnKey(WPARAM key) {
     const bool control = GetKeyState(VK_CONTROL) < 0;
-    const bool extend = GetKeyState(VK_SHIFT) < 0;
-    if (control && (key == 'C' || key == VK_INSERT)) {
+    if (control && (key == 'C' || key == VK_INSERT))
         Copy();
-        return;
-    }
-    if (control && key == 'A') {
+    else if (control && key == 'A')
         SelectAll();
-        return;
+    for (const auto& [code, caret] : kCaretKeys)
+        if (key == code) {
+            area_.Key(caret, GetKeyState(VK_SHIFT) < 0, control);
+            Refresh();
+        }
+}
+
+void ReportPane::ShowContextMenu(LPARAM l) {
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, area_.CanCopy() ? MF_STRING : MF_GRAYED, 1, L"&Copy\tCtrl+C");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, 2, L"Select &All\tCtrl+A");
+    POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    if (at.x == -1 && at.y == -1) { // from the keyboard
+        at = {Scaled(4), Scaled(4)};
+        ClientToScreen(window_, &at);
     }
-    CaretKey move{};
-    switch (key) {
-    case VK_UP:
-        move = CaretKey::Up;
-        break;
-    case VK_DOWN:
-        move = CaretKey::Down;
-        break;
-    case VK_PRIOR:
-        move = CaretKey::PageUp;
-        ScrollTo(top_ - VisibleRowCount());
-        break;
-    case VK_NEXT:
-        move = CaretKey::PageDown;
-        ScrollTo(top_ + VisibleRowCount());
-        break;
-    case VK_HOME:
-        move = CaretKey::Home;
-        break;
-    case VK_END:
-        move = CaretKey::End;
-        break;
-    case VK_LEFT:
-        move = CaretKey::Left;
-        break;
-    case VK_RIGHT:
-        move = CaretKey::Right;
-        break;
-    default:
-        return;
-    }
-    caret_.Move(*layout_, move, extend, control, VisibleRowCount());
-    EnsureCaretVisible();
-    InvalidateRect(window_, nullptr, FALSE);
+    const int chosen =
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
+    DestroyMenu(menu);
+    if (chosen == 1)
+        Copy();
+    else if (chosen == 2)
+        SelectAll();
 }
 
 LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
@@ -102,9 +105,9 @@ LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_PAINT: {
         PAINTSTRUCT paint{};
         const HDC dc = BeginPaint(window_, &paint);
-        Relayout(false);
         RECT client{};
         GetClientRect(window_, &client);
+        // Painted whole, through a buffer, so it never flickers.
         const HDC buffer = CreateCompatibleDC(dc);
         const HBITMAP pixels = CreateCompatibleBitmap(dc, client.right, client.bottom);
         const HGDIOBJ old = SelectObject(buffer, pixels);
@@ -119,53 +122,28 @@ LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_ERASEBKGND:
         return 1;
     case WM_SIZE:
-        Relayout(false);
-        SyncScrollBar();
-        InvalidateRect(window_, nullptr, FALSE);
+        area_.Resize(LOWORD(l), HIWORD(l));
+        Refresh();
         return 0;
-    case WM_VSCROLL: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_TRACKPOS;
-        GetScrollInfo(window_, SB_VERT, &info);
-        switch (LOWORD(w)) {
-        case SB_LINEUP:
-            ScrollTo(top_ - 1);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(top_ + 1);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(top_ - VisibleRowCount());
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(top_ + VisibleRowCount());
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            ScrollTo(info.nTrackPos);
-            break;
-        case SB_TOP:
-            ScrollTo(0);
-            break;
-        case SB_BOTTOM:
-            ScrollTo(layout_->TotalRows());
-            break;
-        default:
-            break;
+    case WM_VSCROLL:
+        if (LOWORD(w) == SB_THUMBTRACK || LOWORD(w) == SB_THUMBPOSITION) {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_TRACKPOS;
+            GetScrollInfo(window_, SB_VERT, &info);
+            area_.ScrollTo(info.nTrackPos);
         }
+        for (const auto& [code, step] : kScrollSteps)
+            if (LOWORD(w) == code)
+                area_.Scroll(step);
+        Refresh();
         return 0;
-    }
     case WM_MOUSEWHEEL: {
         UINT lines = 3;
         SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-        wheel_ += GET_WHEEL_DELTA_WPARAM(w);
-        const int notches = wheel_ / WHEEL_DELTA;
-        wheel_ -= notches * WHEEL_DELTA;
-        if (lines == WHEEL_PAGESCROLL)
-            ScrollTo(top_ - notches * VisibleRowCount());
-        else
-            ScrollTo(top_ - std::int64_t(notches) * lines);
+        area_.Wheel(GET_WHEEL_DELTA_WPARAM(w),
+                    lines == WHEEL_PAGESCROLL ? ReportArea::kWheelPage : int(lines));
+        Refresh();
         return 0;
     }
     case WM_GETDLGCODE:
@@ -182,16 +160,13 @@ LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
         SetFocus(window_);
         SetCapture(window_);
         selecting_ = true;
-        caret_.Point(*layout_, RowAtY(GET_Y_LPARAM(l)), GET_X_LPARAM(l) - margin_,
-                     (w & MK_SHIFT) != 0);
-        EnsureCaretVisible();
-        InvalidateRect(window_, nullptr, FALSE);
+        area_.Click(GET_X_LPARAM(l), GET_Y_LPARAM(l), (w & MK_SHIFT) != 0);
+        Refresh();
         return 0;
     case WM_MOUSEMOVE:
         if (selecting_ && (w & MK_LBUTTON) != 0) {
-            caret_.Point(*layout_, RowAtY(GET_Y_LPARAM(l)), GET_X_LPARAM(l) - margin_, true);
-            EnsureCaretVisible();
-            InvalidateRect(window_, nullptr, FALSE);
+            area_.Drag(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+            Refresh();
         }
         return 0;
     case WM_LBUTTONUP:
@@ -203,35 +178,18 @@ LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
         }
         return 0;
     case WM_LBUTTONDBLCLK:
-        caret_.SelectWord(*layout_, RowAtY(GET_Y_LPARAM(l)), GET_X_LPARAM(l) - margin_);
+        area_.DoubleClick(GET_X_LPARAM(l), GET_Y_LPARAM(l));
         InvalidateRect(window_, nullptr, FALSE);
         return 0;
-    case WM_CONTEXTMENU: {
-        const HMENU menu = CreatePopupMenu();
-        AppendMenuW(menu, caret_.SelectionBegin() != caret_.SelectionEnd() ? MF_STRING : MF_GRAYED,
-                    1, L"&Copy\tCtrl+C");
-        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, 2, L"Select &All\tCtrl+A");
-        POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-        if (at.x == -1 && at.y == -1) { // from the keyboard
-            at = {margin_, margin_};
-            ClientToScreen(window_, &at);
-        }
-        const int chosen =
-            TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
-        DestroyMenu(menu);
-        if (chosen == 1)
-            Copy();
-        else if (chosen == 2)
-            SelectAll();
+    case WM_CONTEXTMENU:
+        ShowContextMenu(l);
         return 0;
-    }
     case WM_GETTEXTLENGTH:
-        return LRESULT(Wide(report_->Bytes(0, report_->Size())).size());
+        return LRESULT(Wide(area_.Report()->Bytes(0, area_.Report()->Size())).size());
     case WM_GETTEXT: {
         if (w == 0)
             return 0;
-        const std::wstring text = Wide(report_->Bytes(0, report_->Size()));
+        const std::wstring text = Wide(area_.Report()->Bytes(0, area_.Report()->Size()));
         const std::size_t count = std::min<std::size_t>(text.size(), std::size_t(w) - 1);
         auto* into = reinterpret_cast<wchar_t*>(l);
         std::memcpy(into, text.data(), count * sizeof(wchar_t));

@@ -71,17 +71,16 @@ private slots:
         JobSignal signal;
         QString title;
         QString label;
+        std::thread job;
         QObject scope;
-        QTimer::singleShot(50, &scope, [&] {
+        // The dialog is up before the wait handles any event. Once it has been seen, the job
+        // ends on its own thread; no timer on the window's side notices that.
+        QTimer::singleShot(0, &scope, [&] {
             if (QProgressDialog* busy = BusyDialog()) {
                 title = busy->windowTitle();
                 label = busy->labelText();
             }
-        });
-        // The job ends on its own thread; no timer on the window's side notices it.
-        std::thread job([&] {
-            std::this_thread::sleep_for(300ms);
-            signal.Release();
+            job = std::thread([&signal] { signal.Release(); });
         });
         WaitWithBusyDialog(&window, signal, QStringLiteral("Working..."), [] {});
         job.join();
@@ -103,26 +102,37 @@ private slots:
         window.show();
         JobSignal signal;
         int stops = 0;
+        QProgressDialog* busy = nullptr;
+        Qt::WindowModality modality = Qt::ApplicationModal;
+        QStringList buttons;
         QObject scope;
-        QTimer::singleShot(50, &scope, [&] {
-            QProgressDialog* busy = BusyDialog();
-            QVERIFY(busy != nullptr);
-            QVERIFY(busy->windowModality() == Qt::NonModal);
-            if (how == QLatin1String("Stop")) {
-                QList<QPushButton*> buttons = busy->findChildren<QPushButton*>();
-                QCOMPARE(buttons.size(), 1);
-                QCOMPARE(buttons[0]->text(), QStringLiteral("Stop"));
-                buttons[0]->click();
-            } else if (how == QLatin1String("Escape")) {
-                QTest::keyClick(busy, Qt::Key_Escape);
-            } else {
-                busy->close();
+        // The dialog is up before the wait handles any event.
+        QTimer::singleShot(0, &scope, [&] {
+            busy = BusyDialog();
+            if (busy == nullptr) {
+                signal.Release(); // no dialog to stop it: the test fails below
+                return;
             }
+            modality = busy->windowModality();
+            for (QPushButton* button : busy->findChildren<QPushButton*>())
+                buttons << button->text();
+            if (how == QLatin1String("Stop"))
+                busy->findChild<QPushButton*>()->click();
+            else if (how == QLatin1String("close"))
+                busy->close();
+            // Escape is a shortcut of the active window only.
+            else if (QTest::qWaitForWindowActive(busy))
+                QTest::keyClick(busy, Qt::Key_Escape);
+            else
+                signal.Release(); // the test fails below
         });
         WaitWithBusyDialog(&window, signal, QStringLiteral("Working..."), [&] {
             ++stops;
             signal.Release();
         });
+        QVERIFY(busy != nullptr);
+        QCOMPARE(modality, Qt::NonModal);
+        QCOMPARE(buttons, QStringList{QStringLiteral("Stop")});
         QCOMPARE(stops, 1);
     }
 };

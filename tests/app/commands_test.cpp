@@ -179,11 +179,11 @@ private slots:
         auto* memo = Find<ReportView>(window.program, "Memo1");
         Find<QCheckBox>(window.program, "Check_Shablon")->setChecked(shablon);
         Find<QPushButton>(window.program, "Button_Show")->click();
-        QCOMPARE(Lines(memo->toPlainText()), expected);
-        QVERIFY(memo->CaretAtEnd());
+        QCOMPARE(Lines(ReportText(*memo)), expected);
+        QVERIFY(CaretAtEnd(*memo));
         // A second run replaces the report rather than adding to it.
         Find<QPushButton>(window.program, "Button_Show")->click();
-        QCOMPARE(Lines(memo->toPlainText()), expected);
+        QCOMPARE(Lines(ReportText(*memo)), expected);
         QVERIFY(window.recorder.errors.empty());
     }
 
@@ -231,7 +231,7 @@ private slots:
         auto* show = Find<QPushButton>(window.program, "Button_Show");
         show->setFocus();
         QTest::keyClick(show, Qt::Key(key));
-        QCOMPARE(Lines(Find<ReportView>(window.program, "Memo1")->toPlainText()), kExampleReport);
+        QCOMPARE(Lines(ReportText(*Find<ReportView>(window.program, "Memo1"))), kExampleReport);
     }
 
     void aNameTypedWithEnterLeavesNoCompletionList() {

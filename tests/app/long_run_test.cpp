@@ -37,10 +37,10 @@ private:
     int left_;
 };
 
-/// The real run, taking `delay` first: long enough to cross the busy threshold.
-CheckRun SlowRun(std::chrono::milliseconds delay) {
-    return [delay](Model& model, bool shablon, ReportSink& sink, std::string_view separator) {
-        std::this_thread::sleep_for(delay);
+/// The real run, held until `gate` opens.
+CheckRun HeldRun(std::shared_future<void> gate) {
+    return [gate](Model& model, bool shablon, ReportSink& sink, std::string_view separator) {
+        gate.wait();
         RunCheck(model, shablon, sink, separator);
     };
 }
@@ -79,7 +79,7 @@ private slots:
         OpenList(window.program, window.recorder,
                  window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         Find<QPushButton>(window.program, "Button_Show")->click();
-        QCOMPARE(Lines(Memo(window)->toPlainText()), (QStringList{"1: 4", "2: 32"}));
+        QCOMPARE(Lines(ReportText(*Memo(window))), (QStringList{"1: 4", "2: 32"}));
         QCOMPARE(window.recorder.errors.size(), 1u);
         QCOMPARE(window.recorder.errors[0].text, QStringLiteral("I/O error 28."));
         QVERIFY(ControlsEnabled(window.program));
@@ -91,18 +91,21 @@ private slots:
                  plain.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         const QString expected = ShowReport(plain.program);
 
-        Started window(kExampleHistory, {0ms, SlowRun(300ms), {}});
+        // No threshold: the busy dialog is up before the window's events run again.
+        std::promise<void> gate;
+        Started window(kExampleHistory, {0ms, HeldRun(gate.get_future().share()), {}});
         window.program.form->show();
         OpenList(window.program, window.recorder,
                  window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         bool busySeen = false;
         bool windowPainted = false;
         QObject scope;
-        QTimer::singleShot(100, &scope, [&] {
+        QTimer::singleShot(0, &scope, [&] {
             busySeen = VisibleBusyDialog() != nullptr;
             // The window's own events still run: it repaints while the run goes on.
             window.program.form->repaint();
             windowPainted = true;
+            gate.set_value(); // the run may end
         });
         QCOMPARE(ShowReport(window.program), expected);
         QVERIFY(busySeen);
@@ -126,22 +129,28 @@ private slots:
                  window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         auto before = std::make_shared<ReportStore>();
         before->Print("the report before");
-        Memo(window)->SetReport(before);
+        PutReport(*Memo(window), before);
         int clicksDuringRun = 0;
+        bool busySeen = false;
         QObject scope;
-        QTimer::singleShot(100, &scope, [&] {
+        // No threshold: the busy dialog is up before the window's events run again. The run
+        // goes on until it is stopped.
+        QTimer::singleShot(0, &scope, [&] {
             // A second click while the run goes on queues nothing.
             Find<QPushButton>(window.program, "Button_Show")->click();
             ++clicksDuringRun;
-            if (closeWindow) {
+            QProgressDialog* busy = VisibleBusyDialog();
+            busySeen = busy != nullptr;
+            // Without the dialog, the close still ends the run, and the test fails below.
+            if (closeWindow || busy == nullptr)
                 window.program.form->close();
-            } else if (QProgressDialog* busy = VisibleBusyDialog()) {
+            else
                 busy->findChild<QPushButton*>()->click();
-            }
         });
         Find<QPushButton>(window.program, "Button_Show")->click();
+        QVERIFY(busySeen);
         QCOMPARE(clicksDuringRun, 1);
-        QCOMPARE(Memo(window)->toPlainText(), QStringLiteral("the report before"));
+        QCOMPARE(ReportText(*Memo(window)), QStringLiteral("the report before"));
         QVERIFY(window.recorder.errors.empty());
         QCOMPARE(window.program.form->isVisible(), !closeWindow);
         QVERIFY(VisibleBusyDialog() == nullptr);
@@ -161,7 +170,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
         QString label;
         QObject scope;
-        QTimer::singleShot(50, &scope, [&] {
+        QTimer::singleShot(0, &scope, [&] {
             gate.set_value(); // the first read may end
         });
         OpenList(window.program, window.recorder,
@@ -178,11 +187,15 @@ private slots:
                          }});
         stopped.program.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(stopped.program.form.get()));
-        QTimer::singleShot(50, &scope, [&] {
-            if (QProgressDialog* busy = VisibleBusyDialog()) {
-                label = busy->labelText();
-                busy->findChild<QPushButton*>()->click();
+        QTimer::singleShot(0, &scope, [&] {
+            QProgressDialog* busy = VisibleBusyDialog();
+            // Without the dialog, a close gives the read up, and the test fails below.
+            if (busy == nullptr) {
+                stopped.program.form->close();
+                return;
             }
+            label = busy->labelText();
+            busy->findChild<QPushButton*>()->click();
         });
         OpenList(stopped.program, stopped.recorder,
                  stopped.folder.Write(QStringLiteral("more.txt"), "1 2 3 4 5 6\n"));

@@ -5,6 +5,10 @@
 #include "window_fixture.h"
 
 #include "app/report_view.h"
+#include "shell/error_box_text.h"
+#include "shell/urls.h"
+#include "shell/window_design.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -29,7 +33,8 @@ private slots:
         QCOMPARE(window.program.model->GameProfile.NumbersDrawn, 6);
         QCOMPARE(window.program.model->BetCount, 0);
         QVERIFY(!ControlsEnabled(window.program));
-        QCOMPARE(window.program.form->size(), QSize(500, 550));
+        QCOMPARE(window.program.form->size(),
+                 QSize(kMainWindow.outerWidth, kMainWindow.outerHeight));
     }
 
     void startUpWithoutHistoryShowsTheBoxFirst() {
@@ -91,10 +96,13 @@ private slots:
     void layout_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("banner") << "Image_Banner" << QRect(16, 9, 468, 60);
-        QTest::newRow("report") << "Memo1" << QRect(16, 88, 329, 337);
-        QTest::newRow("show") << "Button_Show" << QRect(370, 88, 105, 41);
-        QTest::newRow("shablon") << "Check_Shablon" << QRect(369, 144, 97, 17);
+        for (const ControlDesign& control :
+             {kMainWindow.banner, kMainWindow.report, kMainWindow.show, kMainWindow.shablon}) {
+            const Frame& frame = control.frame;
+            QTest::newRow(std::string(control.name).c_str())
+                << QString::fromUtf8(control.name)
+                << QRect(frame.left, frame.top, frame.width, frame.height);
+        }
     }
 
     void layout() {
@@ -128,7 +136,7 @@ private slots:
         QCOMPARE(shablon->text(), QStringLiteral("Шаблон"));
         QVERIFY(!shablon->isChecked());
         auto* memo = Find<ReportView>(window.program, "Memo1");
-        QVERIFY(memo->toPlainText().isEmpty());
+        QVERIFY(ReportText(*memo).isEmpty());
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(Find<QWidget>(window.program, "Image_Banner")->cursor().shape(),
@@ -140,20 +148,42 @@ private slots:
         auto* bar = Find<QMenuBar>(window.program, "MainMenu1");
         QStringList items;
         for (QAction* action : bar->actions())
-            items << action->text();
-        QCOMPARE(items, (QStringList{"File", "Forum", "About..."}));
-        QCOMPARE(bar->actions()[0]->menu(), Find<QMenu>(window.program, "Menu_File"));
+            items << (action->menu() != nullptr ? action->menu()->objectName()
+                                                : action->objectName()) +
+                         QLatin1Char('=') + action->text();
+        QCOMPARE(items, (QStringList{"Menu_File=File", "Menu_Forum=Forum", "Menu_About=About..."}));
         QStringList fileItems;
         for (QAction* action : Find<QMenu>(window.program, "Menu_File")->actions())
-            fileItems << action->objectName() + QLatin1Char('=') + action->text();
-        QCOMPARE(fileItems, (QStringList{"Menu_Open=Open...", "Menu_SaveReport=Save report...",
-                                         "Menu_Exit=Exit"}));
+            fileItems << action->objectName() + QLatin1Char('=') + action->text() +
+                             (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        QCOMPARE(fileItems,
+                 (QStringList{"Menu_Open=Open...", "Menu_SaveReport=Save report... (off)",
+                              "Menu_Exit=Exit"}));
         const QList<QAction*> all =
             bar->actions() + Find<QMenu>(window.program, "Menu_File")->actions();
         for (QAction* action : all) {
             QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->text()));
             QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->text()));
         }
+    }
+
+    // Each item does what its caption says.
+    void menuItemsRunTheirCommands() {
+        Started window;
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        Find<QAction>(window.program, "Menu_Forum")->trigger();
+        QCOMPARE(window.recorder.opened, (std::vector<QUrl>{QUrl(QString::fromUtf8(Url_Forum))}));
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        QCOMPARE(window.recorder.dialogTitles,
+                 QStringList{QStringLiteral("Открыть список ставок")});
+        QVERIFY(ControlsEnabled(window.program));
+        ShowReport(window.program);
+        QVERIFY(Find<QAction>(window.program, "Menu_SaveReport")->isEnabled());
+        Find<QAction>(window.program, "Menu_SaveReport")->trigger(); // cancelled
+        QCOMPARE(window.recorder.dialogTitles.size(), 2);
+        QCOMPARE(window.recorder.dialogTitles.back(), QStringLiteral("Save report"));
     }
 
     void focusGoesMemoShowShablon() {
@@ -236,7 +266,7 @@ private slots:
     void errorBoxText() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(ErrorBoxText(message), shown);
+        QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), shown);
     }
 };
 

@@ -4,6 +4,7 @@
 // writes, each against the command's own output for the same files.
 
 #include "app/report_view.h"
+#include "shell/copy_limit.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -61,12 +62,12 @@ private slots:
         QVERIFY(!Find<QAction>(program, "Menu_SaveReport")->isEnabled());
         Find<QPushButton>(program, "Button_Show")->click();
         auto* memo = Find<ReportView>(program, "Memo1");
-        QCOMPARE(memo->toPlainText().toUtf8() + '\n', expected);
+        QCOMPARE(ReportText(*memo).toUtf8() + '\n', expected);
 
         // The rows in view, from the top: the report's first bytes, its lines wrapped.
         Press(memo, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
-        const QString shown = memo->VisibleRows().join(QString());
+        const QString shown = VisibleRows(*memo).join(QString());
         QVERIFY(shown.size() > 100);
         QCOMPARE(shown, QString::fromUtf8(expected).remove(QLatin1Char('\n')).left(shown.size()));
 
@@ -87,7 +88,7 @@ private slots:
         Press(memo, Qt::Key_PageUp);
         QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->pageStep());
         Press(memo, Qt::Key_End, Qt::ControlModifier);
-        QVERIFY(memo->CaretAtEnd());
+        QVERIFY(CaretAtEnd(*memo));
         QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
         Press(memo, Qt::Key_Up, Qt::ShiftModifier);
         Press(memo, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
@@ -113,31 +114,40 @@ private slots:
     }
 
     void aCopyTooLargeForTheClipboardOffersToSave() {
-        WorkFolder folder;
-        Recorder recorder;
-        Program program(recorder);
-        auto report = std::make_shared<ReportStore>();
-        const std::string line(999, '7');
-        while (report->Size() <= ReportView::kClipboardLimit)
-            report->Print(line);
-        auto* memo = Find<ReportView>(program, "Memo1");
-        memo->SetReport(report);
+        // A run whose report is larger than the clipboard takes.
+        Started window(kExampleHistory, {kBusyAfter,
+                                         [](Model&, bool, ReportSink& sink, std::string_view) {
+                                             sink.Clear();
+                                             const std::string line(999, '7');
+                                             for (std::uint64_t size = 0; size <= kClipboardLimit;
+                                                  size += 1000)
+                                                 sink.Print(line);
+                                         },
+                                         {}});
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        Find<QPushButton>(window.program, "Button_Show")->click();
+        auto* memo = Find<ReportView>(window.program, "Memo1");
+        const std::uint64_t size = memo->Area().Report()->Size();
+        QVERIFY(size > kClipboardLimit);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Press(memo, Qt::Key_A, Qt::ControlModifier);
-        recorder.choices << folder.Write(QStringLiteral("big.txt"), "");
-        recorder.answerYes = true;
+        window.recorder.choices << window.folder.Write(QStringLiteral("big.txt"), "");
+        window.recorder.answerYes = true;
         Press(memo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-        QCOMPARE(recorder.questions.size(), std::size_t(1));
-        QVERIFY(recorder.questions[0].text.contains(QStringLiteral("clipboard")));
+        QCOMPARE(window.recorder.questions.size(), std::size_t(1));
+        QVERIFY(window.recorder.questions[0].text.contains(QStringLiteral("clipboard")));
         QCOMPARE(quint64(QFile(QDir::current().filePath(QStringLiteral("big.txt"))).size()),
-                 quint64(report->Size()));
+                 quint64(size));
         // A selection the clipboard holds is copied as it is.
         Press(memo, Qt::Key_End, Qt::ControlModifier);
         Press(memo, Qt::Key_Up, Qt::ShiftModifier);
         Press(memo, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(!QApplication::clipboard()->text().isEmpty());
-        QCOMPARE(recorder.questions.size(), std::size_t(1));
+        const QString lastRow = QApplication::clipboard()->text();
+        QVERIFY(!lastRow.isEmpty());
+        QCOMPARE(lastRow, QString(lastRow.size(), QLatin1Char('7')));
+        QCOMPARE(window.recorder.questions.size(), std::size_t(1));
     }
 
     // A report the run laid out for the area's metrics is shown as it is; one laid out before
@@ -156,21 +166,23 @@ private slots:
         for (int line = 0; line < 50; ++line)
             report->Print(std::to_string(line) + ": " + std::string(200, '3'));
         report->Print("Ставок = 100001");
-        memo.SetReport(report);
+        PutReport(memo, report);
         const int rowsAtOnce = memo.verticalScrollBar()->maximum();
-        const QStringList endAtOnce = memo.VisibleRows();
+        const QStringList endAtOnce = VisibleRows(memo);
+        QVERIFY(rowsAtOnce > 50);
 
-        memo.SetReport(nullptr);
-        WrapMetrics metrics = memo.WrapMetricsNow();
+        memo.Present(nullptr);
+        QCOMPARE(memo.verticalScrollBar()->maximum(), 0);
+        WrapMetrics metrics = memo.Area().Metrics();
         metrics.width += widerBy;
         const std::atomic<bool> stopped = false;
         auto layout = ReportLayout::Prepare(report, metrics, stopped);
         layout->Complete();
-        memo.SetLayout(std::move(layout));
-        QCOMPARE(memo.Report(), std::shared_ptr<const ReportStore>(report));
+        memo.Present(std::move(layout));
+        QCOMPARE(memo.Area().Report(), std::shared_ptr<const ReportStore>(report));
         QCOMPARE(memo.verticalScrollBar()->maximum(), rowsAtOnce);
-        QCOMPARE(memo.VisibleRows(), endAtOnce);
-        QVERIFY(memo.CaretAtEnd());
+        QCOMPARE(VisibleRows(memo), endAtOnce);
+        QVERIFY(CaretAtEnd(memo));
     }
 };
 

@@ -30,10 +30,9 @@ int main(int argc, char* argv[]) {
     const kolomir::StartedProgram program(seams, QApplication::applicationFilePath());
     program.form->Menu_OpenClick();
     program.form->findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();
-    const QByteArray report = program.form->findChild<kolomir::ReportView*>(QStringLiteral("Memo1"))
-                                  ->toPlainText()
-                                  .toUtf8();
-    std::fwrite(report.data(), 1, std::size_t(report.size()), stdout);
-    std::fputc('\n', stdout);
+    const kolomir::ReportArea& area =
+        program.form->findChild<kolomir::ReportView*>(QStringLiteral("Memo1"))->Area();
+    area.Report()->ForEachPiece(
+        [](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); });
     return boxShown ? 1 : 0;
 }

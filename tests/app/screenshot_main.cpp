@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -42,9 +43,9 @@ int main(int argc, char* argv[]) {
     Form1.show();
     Form1.Menu_OpenClick();
     Form1.findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();
-    const QString report =
-        Form1.findChild<kolomir::ReportView*>(QStringLiteral("Memo1"))->toPlainText();
-    if (boxShown || !report.contains(QStringLiteral("Kols[]"))) {
+    const kolomir::ReportStore& report =
+        *Form1.findChild<kolomir::ReportView*>(QStringLiteral("Memo1"))->Area().Report();
+    if (boxShown || report.Bytes(0, report.Size()).find("Kols[]") == std::string::npos) {
         std::fprintf(stderr, "the run did not produce a report\n");
         return 1;
     }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
 
-#include "app/report_view.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -89,7 +88,7 @@ void OpenList(const Program& program, Recorder& recorder, const QString& path) {
 
 QString ShowReport(const Program& program) {
     Find<QPushButton>(program, "Button_Show")->click();
-    return Find<ReportView>(program, "Memo1")->toPlainText();
+    return ReportText(*Find<ReportView>(program, "Memo1"));
 }
 
 QProgressDialog* VisibleBusyDialog() {
@@ -101,6 +100,28 @@ QProgressDialog* VisibleBusyDialog() {
 
 QStringList Lines(const QString& text) {
     return text.split(QLatin1Char('\n'));
+}
+
+QString ReportText(const ReportView& memo) {
+    const std::string text =
+        memo.Area().Report()->Bytes(0, ReportCaret::TextEnd(memo.Area().Layout()));
+    return QString::fromStdString(text);
+}
+
+QStringList VisibleRows(const ReportView& memo) {
+    QStringList rows;
+    for (const ReportArea::PaintRow& row : memo.Area().Rows())
+        rows << QString::fromUtf8(row.text);
+    // The last row painted may show only in part.
+    return rows.mid(0, qsizetype(memo.Area().VisibleRows()));
+}
+
+bool CaretAtEnd(const ReportView& memo) {
+    return memo.Area().Caret().Caret() == ReportCaret::TextEnd(memo.Area().Layout());
+}
+
+void PutReport(ReportView& memo, std::shared_ptr<const ReportStore> report) {
+    memo.Present(std::make_unique<ReportLayout>(std::move(report), memo.Area().Metrics()));
 }
 
 } // namespace kolomir::test

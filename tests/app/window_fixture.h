@@ -6,6 +6,7 @@
 // working folder per test, since the draw history is read from the working directory.
 
 #include "app/program.h"
+#include "app/report_view.h"
 #include "app/seams.h"
 
 #include <QDir>
@@ -107,5 +108,17 @@ QProgressDialog* VisibleBusyDialog();
 
 /// The lines of a plain text, as the report area holds them.
 QStringList Lines(const QString& text);
+
+/// The report the area shows, its lines joined by '\n' (meant for small reports).
+QString ReportText(const ReportView& memo);
+
+/// The report rows in view, first to last, each as shown.
+QStringList VisibleRows(const ReportView& memo);
+
+/// Whether the caret stands at the end of the report.
+bool CaretAtEnd(const ReportView& memo);
+
+/// Puts `report` into the area as a run's report comes, laid out for the area.
+void PutReport(ReportView& memo, std::shared_ptr<const ReportStore> report);
 
 } // namespace kolomir::test

@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -30,6 +33,32 @@ using namespace std::chrono_literals;
 const std::string kHistory = "1 3 11 25 29 38 40\n2 1 2 11 25 38 45\n";
 const std::string kBets = "3 11 17 25 38 44\n1 2 5 6 7 9\n";
 
+/// Waits up to `timeout` for `signal`'s release, as a window's loop does; gives whether it came.
+bool WaitForRelease(JobSignal& signal, std::chrono::milliseconds timeout) {
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool released = false;
+    if (signal.CallOnRelease([&] {
+            const std::lock_guard lock(mutex);
+            released = true;
+            woken.notify_all();
+        })) {
+        std::unique_lock lock(mutex);
+        woken.wait_for(lock, timeout, [&] { return released; });
+    }
+    signal.ForgetWake();
+    return signal.Released();
+}
+
+/// Metrics of a font whose characters are all 7 wide, in an area 300 wide.
+WrapMetrics SomeMetrics() {
+    WrapMetrics metrics;
+    metrics.width = 300;
+    metrics.ascii.fill(7);
+    metrics.other = [](char32_t) { return 7; };
+    return metrics;
+}
+
 /// Records what the shell asks of a window; answers the open dialog from `picks`.
 struct RecordingFront final : WindowFront {
     void ShowError(const std::string& title, const std::string& text) override {
@@ -42,22 +71,22 @@ struct RecordingFront final : WindowFront {
     void SetOuterSize(int width, int height) override {
         events.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
     }
-    void EnableReportControls(bool enabled) override {
-        controls = enabled;
-        events.push_back(enabled ? "enable" : "disable");
+    void ShowHide_Instrument(bool value) override {
+        controls = value;
+        events.push_back(value ? "enable" : "disable");
     }
+    void EnableCommand(MenuCommand command, bool enabled) override { commands[command] = enabled; }
     bool ShablonChecked() override { return false; }
-    std::string DecimalSeparator() override { return "."; }
-    std::optional<std::string> PickBetList(const std::string& title) override {
-        dialogTitle = title;
+    std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) override {
+        dialogTitle = dialog.title;
         if (picks.empty())
             return std::nullopt;
         std::string pick = picks.front();
         picks.erase(picks.begin());
         return pick;
     }
-    std::optional<std::string> PickReportFile(const std::string& title) override {
-        saveTitle = title;
+    std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) override {
+        saveTitle = dialog.title;
         ++savesAsked;
         if (savePicks.empty())
             return std::nullopt;
@@ -70,28 +99,27 @@ struct RecordingFront final : WindowFront {
         return answerYes;
     }
     void ShowWaitCursor(bool on) override { events.push_back(on ? "wait" : "no wait"); }
-    void PresentReport(std::shared_ptr<const ReportStore> report) override {
-        shown.clear();
-        if (report)
-            report->ForEachPiece([&](std::string_view piece) { shown += piece; });
-        events.push_back("report");
+    WrapMetrics ReportMetrics() override {
+        ++metricsAsked;
+        return metrics;
     }
-    std::optional<WrapMetrics> ReportMetrics() override { return metrics; }
     void PresentLayout(std::unique_ptr<ReportLayout> given) override {
         layout = std::move(given);
-        PresentReport(layout->SharedStore());
-        events.back() = "laid-out report";
+        shown.clear();
+        if (layout)
+            layout->Store().ForEachPiece([&](std::string_view piece) { shown += piece; });
+        events.push_back(layout ? "report" : "empty report");
     }
     bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override {
         paintingWaits.push_back(timeout);
-        return signal.WaitFor(timeout);
+        return WaitForRelease(signal, timeout);
     }
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override {
         busyLabels.push_back(label);
         if (whileBusy)
             whileBusy(stop);
-        ASSERT_TRUE(signal.WaitFor(60s)) << "the job never ended";
+        ASSERT_TRUE(WaitForRelease(signal, 60s)) << "the job never ended";
     }
     void HandlePendingInput() override {
         if (pendingInput)
@@ -113,8 +141,10 @@ struct RecordingFront final : WindowFront {
     std::vector<std::string> busyLabels;
     std::function<void(const std::function<void()>& stop)> whileBusy;
     std::function<void()> pendingInput;
-    std::optional<WrapMetrics> metrics;
+    WrapMetrics metrics = SomeMetrics();
+    int metricsAsked = 0;
     std::unique_ptr<ReportLayout> layout;
+    std::map<MenuCommand, bool> commands;
 };
 
 /// A started shell in a folder holding `history` as 6x45.txt (none when empty).
@@ -343,9 +373,9 @@ TEST(Show, PresentsTheRunsReport) {
     EXPECT_TRUE(started.front.busyLabels.empty());
 }
 
-// A front that says how its report area wraps gets the report laid out by the run's job, rows
-// as a layout on the window's thread would make them; what only the window's thread may
-// measure is measured there.
+// The report comes laid out by the run's job for the report area's metrics, rows as a layout on
+// the window's thread would make them; what only the window's thread may measure is measured
+// there.
 TEST(Show, LaysTheReportOutBeforeHandingItOver) {
     Started started;
     started.Open("bets.txt", kBets);
@@ -362,7 +392,8 @@ TEST(Show, LaysTheReportOutBeforeHandingItOver) {
     started.front.metrics = metrics;
     started.shell->Show();
 
-    EXPECT_EQ(started.front.events, std::vector<std::string>{"laid-out report"});
+    EXPECT_EQ(started.front.events, std::vector<std::string>{"report"});
+    EXPECT_EQ(started.front.metricsAsked, 1);
     EXPECT_EQ(started.front.shown, started.DirectReport());
     ASSERT_NE(started.front.layout, nullptr);
     const ReportLayout& given = *started.front.layout;
@@ -436,7 +467,6 @@ TEST(Show, ALongRunCanBeStoppedAndLeavesThePreviousReport) {
     started.front.whileBusy = [&](const std::function<void()>& stop) {
         // A second click on "Show" while the run goes on starts nothing.
         started.shell->Show();
-        EXPECT_TRUE(started.shell->Busy());
         stop();
     };
     started.shell->Show();
@@ -445,7 +475,9 @@ TEST(Show, ALongRunCanBeStoppedAndLeavesThePreviousReport) {
               std::vector<std::string>{"Checking the bets against every draw..."});
     EXPECT_TRUE(started.front.events.empty());
     EXPECT_EQ(started.front.shown, "typed by the player");
-    EXPECT_FALSE(started.shell->Busy());
+    // Once stopped, the shell takes commands again.
+    started.shell->Show();
+    EXPECT_EQ(starts, 2);
 }
 
 TEST(Show, ARunCrossingTheThresholdIsPresentedWhole) {
@@ -481,23 +513,24 @@ TEST(Close, DuringARunStopsItThenCloses) {
     EXPECT_EQ(started.front.shown, "typed by the player");
 }
 
-std::shared_ptr<const ReportStore> SmallReport() {
-    auto report = std::make_shared<ReportStore>();
-    report->Print("1: 23");
-    report->Print("Ставок = 2");
-    return report;
+/// A run whose report is two short lines.
+void SmallRun(Model&, bool, ReportSink& sink, std::string_view) {
+    sink.Clear();
+    sink.Print("1: 23");
+    sink.Print("Ставок = 2");
 }
 
 TEST(SaveReport, CancelWriteAndFailure) {
-    Started started;
-    const auto report = SmallReport();
-    started.shell->SaveReport(report); // cancelled
+    Started started(kHistory, {kBusyAfter, SmallRun, {}});
+    started.shell->Show();
+    started.front.events.clear();
+    started.shell->SaveReport(); // cancelled
     EXPECT_EQ(started.front.saveTitle, "Save report");
     EXPECT_TRUE(started.front.events.empty());
 
     const std::string saved = started.folder.Write("отчёт.txt", "older and longer");
     started.front.savePicks = {saved};
-    started.shell->SaveReport(report);
+    started.shell->SaveReport();
     EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), "1: 23\nСтавок = 2\n");
     EXPECT_EQ(started.front.events, (std::vector<std::string>{"wait", "no wait"}));
 
@@ -505,7 +538,7 @@ TEST(SaveReport, CancelWriteAndFailure) {
     started.front.events.clear();
     const std::string missing = Utf8OfPath(started.folder.Path() / "missing" / "r.txt");
     started.front.savePicks = {missing};
-    started.shell->SaveReport(report);
+    started.shell->SaveReport();
     ASSERT_EQ(started.front.events.size(), 3u);
     EXPECT_EQ(started.front.events[1], "no wait");
     EXPECT_TRUE(started.front.events[2].starts_with("error Kolomir v1.1.0.0: The report was not"))
@@ -513,24 +546,82 @@ TEST(SaveReport, CancelWriteAndFailure) {
     EXPECT_NE(started.front.events[2].find(missing), std::string::npos) << started.front.events[2];
 }
 
-TEST(SaveReport, NothingWithoutAReportOrDuringARun) {
-    Started started(kHistory, {std::chrono::milliseconds(60000), {}, {}});
-    started.shell->SaveReport(nullptr);
-    started.front.pendingInput = [&] { started.shell->SaveReport(SmallReport()); };
-    started.Open("mine.txt", kBets);
+// Save report... is on once a run has put its report into the area, also a report cut short by
+// an error, and off while the area holds none; it saves nothing then, nor during a run.
+TEST(SaveReport, OnlyAReportARunPresented) {
+    struct Case {
+        const char* name;
+        CheckRun run;
+        std::optional<bool> enabled; ///< nothing: Save report... was never touched
+        int savesAsked;
+    };
+    const Case cases[] = {
+        {"no run yet", nullptr, std::nullopt, 0},
+        {"a run", SmallRun, true, 1},
+        {"an error after the report began",
+         [](Model&, bool, ReportSink& sink, std::string_view) {
+             sink.Clear();
+             sink.Print("1: 4");
+             throw std::runtime_error("I/O error 5");
+         },
+         true, 1},
+        {"an error before it began",
+         [](Model&, bool, ReportSink&, std::string_view) {
+             throw std::runtime_error("I/O error 5");
+         },
+         std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        Started started(kHistory, {kBusyAfter, c.run, {}});
+        if (c.run)
+            started.shell->Show();
+        const auto at = started.front.commands.find(MenuCommand::SaveReport);
+        EXPECT_EQ(at == started.front.commands.end() ? std::nullopt : std::optional(at->second),
+                  c.enabled)
+            << c.name;
+        started.shell->SaveReport();
+        EXPECT_EQ(started.front.savesAsked, c.savesAsked) << c.name;
+    }
+}
+
+TEST(SaveReport, NothingDuringARun) {
+    Started started(kHistory, {std::chrono::milliseconds(60000), SmallRun, {}});
+    started.shell->Show();
+    started.front.pendingInput = [&] { started.shell->SaveReport(); };
     started.shell->Show();
     EXPECT_EQ(started.front.savesAsked, 0);
 }
 
+// A report larger than the area keeps during a run goes before the run; Save report... goes
+// off with it and comes back with the new report.
+TEST(Show, ALargeReportLeavesTheAreaBeforeTheRun) {
+    std::vector<std::map<MenuCommand, bool>> whileRunning;
+    Started started(kHistory, {kBusyAfter,
+                               [&](Model&, bool, ReportSink& sink, std::string_view) {
+                                   sink.Clear();
+                                   const std::string line(1 << 20, '7');
+                                   for (int i = 0; i < 65; ++i)
+                                       sink.Print(line);
+                               },
+                               {}});
+    started.front.pendingInput = [&] { whileRunning.push_back(started.front.commands); };
+    started.shell->Show();
+    started.shell->Show();
+    EXPECT_EQ(started.front.events, (std::vector<std::string>{"report", "empty report", "report"}));
+    ASSERT_EQ(whileRunning.size(), 2u);
+    EXPECT_FALSE(whileRunning[1][MenuCommand::SaveReport]);
+    EXPECT_TRUE(started.front.commands[MenuCommand::SaveReport]);
+}
+
 TEST(CopyRefused, OffersToSaveTheWholeReport) {
-    Started started;
-    const auto report = SmallReport();
+    Started started(kHistory, {kBusyAfter, SmallRun, {}});
+    started.shell->Show();
     const std::string saved = Utf8OfPath(started.folder.Path() / "all.txt");
     started.front.savePicks = {saved};
-    started.shell->CopyRefused(kClipboardLimit + 5, report); // the player says no
+    started.shell->CopyRefused(kClipboardLimit + 5); // the player says no
     EXPECT_EQ(started.front.savesAsked, 0);
     started.front.answerYes = true;
-    started.shell->CopyRefused(kClipboardLimit + 5, report);
+    started.shell->CopyRefused(kClipboardLimit + 5);
     EXPECT_EQ(started.front.savesAsked, 1);
     EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), "1: 23\nСтавок = 2\n");
     ASSERT_EQ(started.front.questions.size(), 2u);

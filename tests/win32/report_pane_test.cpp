@@ -72,6 +72,10 @@ protected:
         pane_.reset();
         DestroyWindow(parent_);
     }
+    // Shows `report` as a run's report comes, laid out for the pane.
+    void Show(std::shared_ptr<const ReportStore> report) {
+        pane_->Present(std::make_unique<ReportLayout>(std::move(report), pane_->Area().Metrics()));
+    }
 
     Font font_{8};
     HWND parent_ = nullptr;
@@ -84,7 +88,7 @@ TEST_F(ReportPaneTest, KeysSelectAndControlCCopiesAsWindowsText) {
     report->Print("1: 23");
     report->Print("");
     report->Print("Ставок = 1");
-    pane_->SetReport(report);
+    Show(report);
     PutOnClipboard(L"before");
     // With nothing selected a copy leaves the clipboard alone.
     PressWithControl(pane_->Handle(), 'C');
@@ -117,7 +121,7 @@ TEST_F(ReportPaneTest, ACopyLargerThanTheClipboardTakesIsRefusedWhole) {
     const std::string line(1000, '2');
     while (report->Size() <= kClipboardLimit + 1)
         report->Print(line);
-    pane_->SetReport(report);
+    Show(report);
     PutOnClipboard(L"before");
     pane_->SelectAll();
     pane_->Copy();

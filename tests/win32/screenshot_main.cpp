@@ -109,7 +109,7 @@ int wmain(int argc, wchar_t** argv) {
     if (!SaveWindow(main, argv[3]))
         return 1;
     if (argc > 4) {
-        program.Command(IDM_ABOUT);
+        program.Command(kolomir::MenuCommand::About);
         const HWND about = FindAbout(main);
         if (about == nullptr)
             return 1;

@@ -156,7 +156,7 @@ void RunningWindow::AnswerOpen(const std::wstring& path) {
 
 bool RunningWindow::OpenBets(const std::wstring& path) {
     AnswerOpen(path);
-    Command(IDM_OPEN);
+    Command(MenuCommand::Open);
     return WaitUntil([&] { return IsWindowEnabled(Control(IDC_BUTTON_SHOW)) != FALSE; });
 }
 

@@ -5,6 +5,8 @@
 // Starts kolomir.exe in a folder of the test's choosing and works its windows from outside, as a
 // player would, by control numbers and messages: what the window tests and the screenshot use.
 
+#include "shell/window_design.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -47,6 +49,8 @@ public:
 
     /// Chooses the menu item or clicks the control `id`, without waiting for it to be done.
     void Command(int id);
+    /// Chooses the menu item of `command`, without waiting for it to be done.
+    void Command(MenuCommand command) { Command(int(command)); }
     /// Answers the next open dialog of the program with `path`.
     void AnswerOpen(const std::wstring& path);
     /// Opens the bet list at `path` through File > Open; whether "Show" came on for it.

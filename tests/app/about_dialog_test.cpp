@@ -30,7 +30,7 @@ void WhenAboutShows(
 
 } // namespace
 
-class AboutTest : public QObject {
+class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutTest)
-#include "about_test.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "about_dialog_test.moc"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win32/form1.h"
+#include "win32/main_window.h"
 
 #include "platform/read_version.h"
 #include "platform/utf16.h"
@@ -12,11 +12,14 @@ namespace kolomir::win32 {
 
 namespace {
 
-HWND Control(HWND parent, const wchar_t* type, const wchar_t* text, DWORD style, int left, int top,
-             int width, int height, int id, HFONT font) {
+// Makes the control `design` of `parent`, of the class `type`, as child `id`.
+HWND Control(HWND parent, const wchar_t* type, const ControlDesign& design, DWORD style, int id,
+             HFONT font) {
+    const Frame& frame = design.frame;
     const HWND control = CreateWindowExW(
-        0, type, text, WS_CHILD | WS_VISIBLE | style, Scaled(left), Scaled(top), Scaled(width),
-        Scaled(height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        0, type, Wide(design.caption).c_str(), WS_CHILD | WS_VISIBLE | style, Scaled(frame.left),
+        Scaled(frame.top), Scaled(frame.width), Scaled(frame.height), parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
@@ -35,17 +38,21 @@ void TForm1::Register(HINSTANCE instance) {
     ReportPane::Register(instance);
 }
 
-TForm1::TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath)
+TForm1::TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath,
+               ShellSettings settings)
     : instance_(instance) {
-    shell_ = std::make_unique<WindowShell>(model, static_cast<WindowFront&>(*this));
+    shell_ =
+        std::make_unique<WindowShell>(model, static_cast<WindowFront&>(*this), std::move(settings));
     banner_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP,
                                               0, 0, LR_CREATEDIBSECTION));
     BuildMenu();
     // The design size, until FormCreate sets the real one.
     window_ = CreateWindowExW(0, KOLOMIR_FORM1_CLASS, Wide(shell_->ApplicationTitle()).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                              Scaled(511), Scaled(500), nullptr, MainMenu1, instance, this);
+                              Scaled(kMainWindow.designWidth), Scaled(kMainWindow.designHeight),
+                              nullptr, MainMenu1, instance, this);
     BuildControls();
+    boldByStrike_ = !boldFont_.DrawsBold();
     FormCreate(programPath);
 }
 
@@ -61,28 +68,36 @@ TForm1::~TForm1() {
 void TForm1::BuildMenu() {
     // The captions hold no '&', so no item gets an accelerator letter, and none a shortcut key.
     MainMenu1 = CreateMenu();
-    Menu_File = CreatePopupMenu();
-    AppendMenuW(Menu_File, MF_STRING, IDM_OPEN, L"Open...");
-    AppendMenuW(Menu_File, MF_STRING | MF_GRAYED, IDM_SAVE_REPORT, L"Save report...");
-    AppendMenuW(Menu_File, MF_STRING, IDM_EXIT, L"Exit");
-    AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Menu_File), L"File");
-    AppendMenuW(MainMenu1, MF_STRING, IDM_FORUM, L"Forum");
-    AppendMenuW(MainMenu1, MF_STRING, IDM_ABOUT, L"About...");
+    for (const MenuDesign& menu : kMenuBar) {
+        if (menu.items.empty()) {
+            AppendMenuW(MainMenu1, MF_STRING, UINT_PTR(menu.entry.command),
+                        Wide(menu.entry.caption).c_str());
+            continue;
+        }
+        const HMENU items = CreatePopupMenu();
+        for (const MenuItemDesign& item : menu.items)
+            AppendMenuW(items, MF_STRING | (item.enabledAtStart ? 0u : MF_GRAYED),
+                        UINT_PTR(item.command), Wide(item.caption).c_str());
+        AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(items),
+                    Wide(menu.entry.caption).c_str());
+    }
 }
 
 void TForm1::BuildControls() {
     // No layout manager: every control keeps its place and size when the window is resized.
-    Image_Banner = Control(window_, L"STATIC", L"", SS_OWNERDRAW | SS_NOTIFY, 16, 9, 468, 60,
+    Image_Banner = Control(window_, L"STATIC", kMainWindow.banner, SS_OWNERDRAW | SS_NOTIFY,
                            IDC_IMAGE_BANNER, font_.Handle());
     // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
     // read-only, so Tab moves on to "Show".
-    const RECT memo{Scaled(16), Scaled(88), Scaled(16 + 329), Scaled(88 + 337)};
+    const Frame& frame = kMainWindow.report.frame;
+    const RECT memo{Scaled(frame.left), Scaled(frame.top), Scaled(frame.left + frame.width),
+                    Scaled(frame.top + frame.height)};
     Memo1 = std::make_unique<ReportPane>(window_, IDC_MEMO1, memo, font_.Handle(),
                                          [this](std::uint64_t bytes) { OfferToSave(bytes); });
-    Button_Show = Control(window_, L"BUTTON", L"Show", BS_OWNERDRAW | WS_TABSTOP, 370, 88, 105, 41,
+    Button_Show = Control(window_, L"BUTTON", kMainWindow.show, BS_OWNERDRAW | WS_TABSTOP,
                           IDC_BUTTON_SHOW, boldFont_.Handle());
-    Check_Shablon = Control(window_, L"BUTTON", L"Шаблон", BS_AUTOCHECKBOX | WS_TABSTOP, 369, 144,
-                            97, 17, IDC_CHECK_SHABLON, font_.Handle());
+    Check_Shablon = Control(window_, L"BUTTON", kMainWindow.shablon, BS_AUTOCHECKBOX | WS_TABSTOP,
+                            IDC_CHECK_SHABLON, font_.Handle());
     SetFocus(Memo1->Handle());
 }
 
@@ -104,22 +119,23 @@ void TForm1::DrawShow(const DRAWITEMSTRUCT& item) const {
     const HGDIOBJ old = SelectObject(item.hDC, boldFont_.Handle());
     SetBkMode(item.hDC, TRANSPARENT);
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    auto caption = [&](int dx, int dy, COLORREF colour) {
+    const std::wstring caption = Wide(kMainWindow.show.caption);
+    auto draw = [&](int dx, int dy, COLORREF colour) {
         RECT at = text;
         OffsetRect(&at, dx, dy);
         SetTextColor(item.hDC, colour);
-        DrawTextW(item.hDC, L"Show", -1, &at, format);
+        DrawTextW(item.hDC, caption.c_str(), -1, &at, format);
         if (boldByStrike_) {
             OffsetRect(&at, 1, 0);
-            DrawTextW(item.hDC, L"Show", -1, &at, format);
+            DrawTextW(item.hDC, caption.c_str(), -1, &at, format);
         }
     };
     if (enabled) {
-        caption(0, 0, GetSysColor(COLOR_BTNTEXT));
+        draw(0, 0, GetSysColor(COLOR_BTNTEXT));
     } else {
         // Engraved, as disabled captions are.
-        caption(1, 1, GetSysColor(COLOR_BTNHILIGHT));
-        caption(0, 0, GetSysColor(COLOR_GRAYTEXT));
+        draw(1, 1, GetSysColor(COLOR_BTNHILIGHT));
+        draw(0, 0, GetSysColor(COLOR_GRAYTEXT));
     }
     SelectObject(item.hDC, old);
     if ((item.itemState & ODS_FOCUS) != 0) {
@@ -198,30 +214,28 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
 }
 
 void TForm1::Command(int id) {
-    switch (id) {
-    case IDM_OPEN:
-        Menu_OpenClick();
-        break;
-    case IDM_SAVE_REPORT:
-        Menu_SaveReportClick();
-        break;
-    case IDM_EXIT:
-        Menu_ExitClick();
-        break;
-    case IDM_FORUM:
-        Menu_ForumClick();
-        break;
-    case IDM_ABOUT:
-        Menu_AboutClick();
-        break;
-    case IDC_IMAGE_BANNER:
+    if (id == IDC_IMAGE_BANNER)
         Image_BannerClick();
-        break;
-    case IDC_BUTTON_SHOW:
+    else if (id == IDC_BUTTON_SHOW)
         Button_ShowClick();
-        break;
-    default:
-        break;
+    switch (MenuCommand(id)) {
+    case MenuCommand::Open:
+        Menu_OpenClick();
+        return;
+    case MenuCommand::SaveReport:
+        Menu_SaveReportClick();
+        return;
+    case MenuCommand::Exit:
+        Menu_ExitClick();
+        return;
+    case MenuCommand::Forum:
+        Menu_ForumClick();
+        return;
+    case MenuCommand::About:
+        Menu_AboutClick();
+        return;
+    case MenuCommand::None:
+        return;
     }
 }
 

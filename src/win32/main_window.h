@@ -6,16 +6,22 @@
 // the Model that main.cpp owns, and what the window decides lives in the toolkit-free
 // WindowShell (shell/window_shell.h); this class holds the controls and the Windows calls:
 //
+// clang-format off
 //   start-up        main.cpp: Model, TForm1 (creation builds the controls, then FormCreate:
 //                   ReadVersion of the program file -> WindowShell::FormCreate), TAboutForm
-//   File > Open...  WindowShell::Open -> PickBetList: GetOpenFileNameW -> ReadBets off the
-//                   window's thread -> EnableReportControls
-//   Show            WindowShell::Show -> RunCheck into a ReportStore off the window's thread
-//                   -> PresentReport -> Memo1, a ReportPane (report_pane.cpp) painting with GDI
-//   Save report...  GetSaveFileNameW -> SaveReport of Memo1's store
+//   the design      shell/window_design.h: every control's place and caption, the menu, the
+//                   file dialogs, the busy threshold
+//   File > Open...  WindowShell::Open -> PickFileToOpen: GetOpenFileNameW -> ReadBets off the
+//                   window's thread -> ShowHide_Instrument
+//   Show            WindowShell::Show -> RunCheck into a ReportStore, laid out for Memo1, off
+//                   the window's thread -> PresentLayout -> Memo1, a ReportPane
+//                   (report_pane.cpp) painting with GDI what its ReportArea says is in view
+//   Save report...  WindowShell::SaveReport -> GetSaveFileNameW -> SaveReport of the report
+//                   the shell presented
 //   a long job      WaitPainting up to the threshold, then WaitBusy: the busy dialog
-//   (busy_dialog.cpp) and its Stop, until the job ends Forum, banner   ShellExecuteW;  About... ->
-//   TAboutForm (about_form.cpp), modal
+//                   (busy_dialog.cpp) and its Stop, until the job ends
+//   Forum, banner   ShellExecuteW;  About... -> TAboutForm (about_dialog.cpp), modal
+// clang-format on
 //
 // Every command runs inside WindowShell::Guard, whose error box is a MessageBoxW captioned with
 // the application title.
@@ -45,8 +51,9 @@ public:
     static void Register(HINSTANCE instance);
     /// Makes the window with its controls, hidden, then runs FormCreate (inside the error
     /// guard), reading the version record of `programPath` and the draw history of the working
-    /// folder.
-    TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath);
+    /// folder; `settings` are the busy threshold, the run and the reader (empty: the real ones).
+    TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath,
+           ShellSettings settings = {});
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -60,13 +67,14 @@ public:
     bool TranslateNavigation(MSG& message);
 
     /// Enables or disables "Show" and then "Шаблон".
-    void ShowHide_Instrument(bool value);
+    void ShowHide_Instrument(bool value) override;
 
 private:
-    // The common open or save dialog `show`, offering `last`; the file picked, kept in `last`.
+    // The common open or save dialog `show` as `dialog` describes it, offering `last`; the
+    // file picked, kept in `last`.
     std::optional<std::string> PickFile(BOOL(WINAPI* show)(OPENFILENAMEW*),
-                                        const std::string& title, const std::wstring& filter,
-                                        DWORD flags, const wchar_t* extension, std::wstring& last);
+                                        const FileDialogDesign& dialog, DWORD flags,
+                                        std::wstring& last);
     friend LRESULT CALLBACK OwnedProcedure<TForm1>(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void BuildControls();
@@ -90,14 +98,14 @@ private:
     void ShowWarning(const std::string& title, const std::string& text) override;
     void SetCaption(const std::string& caption) override;
     void SetOuterSize(int width, int height) override;
-    void EnableReportControls(bool enabled) override;
+    void EnableCommand(MenuCommand command, bool enabled) override;
     bool ShablonChecked() override;
-    std::string DecimalSeparator() override;
-    std::optional<std::string> PickBetList(const std::string& title) override;
-    std::optional<std::string> PickReportFile(const std::string& title) override;
+    std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) override;
+    std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) override;
     bool Ask(const std::string& title, const std::string& text) override;
     void ShowWaitCursor(bool on) override;
-    void PresentReport(std::shared_ptr<const ReportStore> report) override;
+    WrapMetrics ReportMetrics() override;
+    void PresentLayout(std::unique_ptr<ReportLayout> layout) override;
     bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override;
@@ -108,8 +116,8 @@ private:
     HWND window_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     std::unique_ptr<WindowShell> shell_;
-    Font font_{8};
-    Font boldFont_{8, true};
+    Font font_{kMainWindow.fontPoints};
+    Font boldFont_{kMainWindow.fontPoints, true};
     // A bitmap face without a bold cut: "Show" is then struck twice, as classic desktops did.
     bool boldByStrike_ = false;
     HBITMAP banner_ = nullptr;
@@ -123,8 +131,9 @@ private:
 
     std::unique_ptr<ReportPane> Memo1;
     HWND Button_Show = nullptr;
+    // Menu_File and its items, Menu_Forum and Menu_About, made from the design; the items are
+    // found by their commands' numbers.
     HMENU MainMenu1 = nullptr;
-    HMENU Menu_File = nullptr;
     HWND Image_Banner = nullptr;
     HWND Check_Shablon = nullptr;
 };

@@ -7,6 +7,7 @@
 // the user last left it.
 
 #include "app/seams.h"
+#include "shell/window_design.h"
 
 #include <QDialog>
 
@@ -35,7 +36,7 @@ public slots:
     void Label4Click();
 
 private:
-    QLabel* AddLine(const char* name, const QString& text, int left, int top);
+    QLabel* AddLine(const ControlDesign& design);
 
     UrlOpener openUrl_;
     bool placed_ = false;

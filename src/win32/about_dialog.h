@@ -5,9 +5,12 @@
 // The About dialog: a picture, the makers' lines and a link line that opens Url_Author. One
 // dialog is made at start-up and shown again each time; it comes back where it was closed.
 
+#include "shell/window_design.h"
 #include "win32/gdi.h"
 
 #include <windows.h>
+
+#include <string>
 
 namespace kolomir::win32 {
 
@@ -27,15 +30,15 @@ public:
 private:
     friend LRESULT CALLBACK OwnedProcedure<TAboutForm>(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-    HWND AddLine(int id, const wchar_t* text, int top, HFONT font);
+    HWND AddLine(int id, const ControlDesign& design, const std::wstring& text, HFONT font);
     void Button_CloseClick();
     void Label4Click();
 
     HWND owner_;
     HWND window_ = nullptr;
-    Font font_{8};
-    Font lineFont_{14};
-    Font linkFont_{14, false, true};
+    Font font_{kAboutDialog.fontPoints};
+    Font lineFont_{kAboutDialog.linePoints};
+    Font linkFont_{kAboutDialog.linePoints, false, true};
     HBITMAP picture_ = nullptr;
     bool placed_ = false;
     int result_ = 0; // 0 while shown

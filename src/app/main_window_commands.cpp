@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window, and what it does for the shell that decides them.
-#include "app/unit1.h"
+#include "app/main_window.h"
 
+#include "app/about_dialog.h"
 #include "app/busy_run.h"
 #include "app/report_view.h"
-#include "app/unit2.h"
-#include "platform/decimal_separator.h"
 #include "platform/read_version.h"
-#include "shell/report_store.h"
 #include "shell/urls.h"
 
 #include <QAbstractItemView>
@@ -36,12 +34,34 @@ void TForm1::ShowHide_Instrument(bool value) {
     Check_Shablon->setEnabled(value);
 }
 
+void TForm1::Command(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::Open:
+        Menu_OpenClick();
+        return;
+    case MenuCommand::SaveReport:
+        Menu_SaveReportClick();
+        return;
+    case MenuCommand::Exit:
+        Menu_ExitClick();
+        return;
+    case MenuCommand::Forum:
+        Menu_ForumClick();
+        return;
+    case MenuCommand::About:
+        Menu_AboutClick();
+        return;
+    case MenuCommand::None:
+        return;
+    }
+}
+
 void TForm1::Menu_SaveReportClick() {
-    shell_->SaveReport(Memo1->Report());
+    shell_->SaveReport();
 }
 
 void TForm1::OfferToSave(quint64 bytes) {
-    shell_->CopyRefused(bytes, Memo1->Report());
+    shell_->CopyRefused(bytes);
 }
 
 void TForm1::Menu_OpenClick() {
@@ -96,45 +116,46 @@ void TForm1::SetOuterSize(int width, int height) {
     resize(width, height);
 }
 
-void TForm1::EnableReportControls(bool enabled) {
-    ShowHide_Instrument(enabled);
+void TForm1::EnableCommand(MenuCommand command, bool enabled) {
+    menuItems_.at(command)->setEnabled(enabled);
 }
 
 bool TForm1::ShablonChecked() {
     return Check_Shablon->isChecked();
 }
 
-std::string TForm1::DecimalSeparator() {
-    // The C library's locale, as the command takes it, so both print the same report.
-    return LocaleDecimalSeparator();
+std::optional<std::string> TForm1::PickFileToOpen(const FileDialogDesign& dialog) {
+    return PickFile(*DataOpen, dialog, seams_.chooseFile);
 }
 
-std::optional<std::string> TForm1::PickBetList(const std::string& title) {
-    DataOpen->setWindowTitle(QString::fromStdString(title));
-    // Shown as "Все (*.*)"; the pattern that follows it matches what "*.*" means to the
-    // player: every file, also one whose name has no dot.
-    DataOpen->setOption(QFileDialog::HideNameFilterDetails);
-    DataOpen->setNameFilter(QStringLiteral("Все (*.*) (*)"));
-    const QString path = seams_.chooseFile(*DataOpen);
+std::optional<std::string> TForm1::PickFileToSave(const FileDialogDesign& dialog) {
+    return PickFile(*DataSave, dialog, seams_.chooseSaveFile);
+}
+
+std::optional<std::string> TForm1::PickFile(QFileDialog& chooser, const FileDialogDesign& dialog,
+                                            const FileChooser& choose) {
+    chooser.setWindowTitle(QString::fromUtf8(dialog.title));
+    // Each filter shows its name alone, "Все (*.*)"; its pattern follows the name as Qt reads
+    // it, where "*.*" would miss a name without a dot that the player means too.
+    QStringList filters;
+    for (const FileFilter& filter : dialog.filters) {
+        const QString pattern = QString::fromUtf8(filter.pattern);
+        filters << QString::fromUtf8(filter.name) + QStringLiteral(" (") +
+                       (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern) +
+                       QLatin1Char(')');
+    }
+    chooser.setOption(QFileDialog::HideNameFilterDetails);
+    chooser.setNameFilters(filters);
+    chooser.setDefaultSuffix(QString::fromUtf8(dialog.defaultSuffix));
+    const QString path = choose(chooser);
     // A name typed with Enter closes the dialog but not its completion list, which would
     // stay over the main window and swallow the next click.
-    for (QCompleter* completer : DataOpen->findChildren<QCompleter*>())
+    for (QCompleter* completer : chooser.findChildren<QCompleter*>())
         if (completer->popup() != nullptr)
             completer->popup()->hide();
     if (path.isEmpty())
         return std::nullopt;
-    DataOpen->selectFile(path);
-    return QFile::encodeName(path).toStdString();
-}
-
-std::optional<std::string> TForm1::PickReportFile(const std::string& title) {
-    DataSave->setWindowTitle(QString::fromStdString(title));
-    DataSave->setNameFilter(QStringLiteral("Text (*.txt);;All files (*)"));
-    DataSave->setDefaultSuffix(QStringLiteral("txt"));
-    const QString path = seams_.chooseSaveFile(*DataSave);
-    if (path.isEmpty())
-        return std::nullopt;
-    DataSave->selectFile(path);
+    chooser.selectFile(path);
     return QFile::encodeName(path).toStdString();
 }
 
@@ -149,18 +170,12 @@ void TForm1::ShowWaitCursor(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
-void TForm1::PresentReport(std::shared_ptr<const ReportStore> report) {
-    Menu_SaveReport->setEnabled(report != nullptr);
-    Memo1->SetReport(std::move(report));
-}
-
-std::optional<WrapMetrics> TForm1::ReportMetrics() {
-    return Memo1->WrapMetricsNow();
+WrapMetrics TForm1::ReportMetrics() {
+    return Memo1->Area().Metrics();
 }
 
 void TForm1::PresentLayout(std::unique_ptr<ReportLayout> layout) {
-    Menu_SaveReport->setEnabled(true);
-    Memo1->SetLayout(std::move(layout));
+    Memo1->Present(std::move(layout));
 }
 
 bool TForm1::WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) {

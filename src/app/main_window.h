@@ -6,21 +6,27 @@
 // owns (program.h), and what the window decides lives in the toolkit-free WindowShell
 // (shell/window_shell.h); this class only draws, asks and shows. Each step and its files:
 //
+// clang-format off
 //   start-up        main.cpp -> program.cpp: Model, TForm1, TAboutForm
-//   FormCreate      unit1_commands.cpp: ReadVersion (platform) -> WindowShell::FormCreate
-//                   (shell/window_shell.cpp) -> StartUp (files/start_up.cpp): game profile,
-//                   prize tables (model/prize_tables.cpp), ReadCombs (files/read_combs.cpp)
+//   FormCreate      main_window_commands.cpp: ReadVersion (platform/read_version.h) ->
+//                   WindowShell::FormCreate (shell/window_shell.cpp) -> StartUp
+//                   (files/start_up.cpp): game profile, prize tables (model/prize_tables.cpp),
+//                   ReadCombs (files/read_combs.cpp)
+//   the design      shell/window_design.h: every control's place and caption, the menu, the
+//                   file dialogs, the busy threshold
 //   File > Open...  WindowShell::Open (shell/window_jobs.cpp) -> DataOpen -> ReadBets
 //                   (files/read_bets.cpp) off the window's thread -> Show_Instrument
 //   Show            WindowShell::Show (shell/window_jobs.cpp) -> RunCheck (report/run_check.cpp:
 //                   the totals, big wins and Kols in report/report_frame.cpp, the bands in
-//                   report/count_bands.cpp) into a fresh ReportStore (shell/report_store.cpp)
-//                   off the window's thread -> PresentReport -> Memo1, a ReportView
-//                   (report_view.cpp) that lays out only what is in view (shell/wrap.cpp,
-//                   shell/report_layout.cpp)
-//   Save report...  the save chooser -> SaveReport (shell/save_report.cpp) of Memo1's store
+//                   report/count_bands.cpp) into a fresh ReportStore (shell/report_store.cpp),
+//                   laid out for Memo1 (shell/wrap.cpp, shell/report_layout.cpp), off the
+//                   window's thread -> PresentLayout -> Memo1, a ReportView (report_view.cpp)
+//                   that paints what its ReportArea (shell/report_area.cpp) says is in view
+//   Save report...  WindowShell::SaveReport: the save chooser -> SaveReport
+//                   (shell/save_report.cpp) of the report the shell presented
 //   a long job      busy_run.cpp: the busy dialog and its Stop, until the job ends
-//   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (unit2.cpp), modal
+//   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (about_dialog.cpp), modal
+// clang-format on
 //
 // The literal check run that the fast one must match is report/literal_check.cpp. Each command
 // runs inside WindowShell::Guard: an error it raises ends the command and reaches the error
@@ -28,20 +34,19 @@
 
 #include "app/seams.h"
 #include "model/model.h"
-#include "shell/report_store.h"
 #include "shell/window_front.h"
 #include "shell/window_shell.h"
 
 #include <QMainWindow>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <string>
 
 class QAction;
 class QCheckBox;
 class QFileDialog;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -68,11 +73,7 @@ public:
     QString ApplicationTitle() const;
 
     /// Enables or disables "Show" and then "Шаблон".
-    void ShowHide_Instrument(bool value);
-    /// Enables the report controls.
-    void Show_Instrument() { ShowHide_Instrument(true); }
-    /// Disables the report controls.
-    void Hide_Instrument() { ShowHide_Instrument(false); }
+    void ShowHide_Instrument(bool value) override;
 
 public slots:
     /// File > Open: picks a bet list and reads it.
@@ -97,23 +98,25 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
+    void AddMenuItem(QWidget* menu, const MenuItemDesign& item);
+    void Command(MenuCommand command);
     void FormCreate();
     void OfferToSave(quint64 bytes);
+    std::optional<std::string> PickFile(QFileDialog& chooser, const FileDialogDesign& dialog,
+                                        const FileChooser& choose);
 
     // What the shell asks of this window.
     void ShowError(const std::string& title, const std::string& text) override;
     void ShowWarning(const std::string& title, const std::string& text) override;
     void SetCaption(const std::string& caption) override;
     void SetOuterSize(int width, int height) override;
-    void EnableReportControls(bool enabled) override;
+    void EnableCommand(MenuCommand command, bool enabled) override;
     bool ShablonChecked() override;
-    std::string DecimalSeparator() override;
-    std::optional<std::string> PickBetList(const std::string& title) override;
-    std::optional<std::string> PickReportFile(const std::string& title) override;
+    std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) override;
+    std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) override;
     bool Ask(const std::string& title, const std::string& text) override;
     void ShowWaitCursor(bool on) override;
-    void PresentReport(std::shared_ptr<const ReportStore> report) override;
-    std::optional<WrapMetrics> ReportMetrics() override;
+    WrapMetrics ReportMetrics() override;
     void PresentLayout(std::unique_ptr<ReportLayout> layout) override;
     bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
@@ -130,16 +133,13 @@ private:
     ReportView* Memo1 = nullptr;
     QPushButton* Button_Show = nullptr;
     QMenuBar* MainMenu1 = nullptr;
-    QMenu* Menu_File = nullptr;
-    QAction* Menu_Open = nullptr;
-    QAction* Menu_SaveReport = nullptr;
-    QAction* Menu_Exit = nullptr;
-    QAction* Menu_About = nullptr;
+    // Menu_File and its items Menu_Open, Menu_SaveReport and Menu_Exit, Menu_Forum and
+    // Menu_About, made from the design, by their commands.
+    std::map<MenuCommand, QAction*> menuItems_;
     ClickableLabel* Image_Banner = nullptr;
     QCheckBox* Check_Shablon = nullptr;
     QFileDialog* DataOpen = nullptr;
     QFileDialog* DataSave = nullptr;
-    QAction* Menu_Forum = nullptr;
 };
 
 } // namespace kolomir

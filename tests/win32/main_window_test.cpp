@@ -11,10 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -63,23 +60,23 @@ TEST(Win32Window, StartsWithTheVersionCaptionTheLayoutAndTheReportControlsOff) {
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    EXPECT_EQ(MulDiv(outer.right - outer.left, 96, dpi), 500);
-    EXPECT_EQ(MulDiv(outer.bottom - outer.top, 96, dpi), 550);
+    EXPECT_EQ(MulDiv(outer.right - outer.left, 96, dpi), kMainWindow.outerWidth);
+    EXPECT_EQ(MulDiv(outer.bottom - outer.top, 96, dpi), kMainWindow.outerHeight);
     const struct {
         int id;
-        RECT frame;
+        Frame frame;
     } controls[] = {
-        {IDC_IMAGE_BANNER, {16, 9, 16 + 468, 9 + 60}},
-        {IDC_MEMO1, {16, 88, 16 + 329, 88 + 337}},
-        {IDC_BUTTON_SHOW, {370, 88, 370 + 105, 88 + 41}},
-        {IDC_CHECK_SHABLON, {369, 144, 369 + 97, 144 + 17}},
+        {IDC_IMAGE_BANNER, kMainWindow.banner.frame},
+        {IDC_MEMO1, kMainWindow.report.frame},
+        {IDC_BUTTON_SHOW, kMainWindow.show.frame},
+        {IDC_CHECK_SHABLON, kMainWindow.shablon.frame},
     };
     for (const auto& control : controls) {
         const RECT at = ClientRect(program.Control(control.id));
         EXPECT_EQ(at.left, control.frame.left) << control.id;
         EXPECT_EQ(at.top, control.frame.top) << control.id;
-        EXPECT_EQ(at.right, control.frame.right) << control.id;
-        EXPECT_EQ(at.bottom, control.frame.bottom) << control.id;
+        EXPECT_EQ(at.right - at.left, control.frame.width) << control.id;
+        EXPECT_EQ(at.bottom - at.top, control.frame.height) << control.id;
     }
 }
 
@@ -91,7 +88,7 @@ TEST(Win32Window, AboutIsModalShowsTheLinkAndClosesWhereItWas) {
     ASSERT_NE(main, nullptr);
     RECT moved{};
     for (int showing = 0; showing < 2; ++showing) {
-        program.Command(IDM_ABOUT);
+        program.Command(MenuCommand::About);
         const HWND about = program.WaitForWindow(KOLOMIR_ABOUT_CLASS);
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(RunningWindow::Caption(about), "About...");
@@ -146,7 +143,7 @@ TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
     // File > Save report writes the report's bytes, under a name no code page but UTF-16 holds.
     const std::filesystem::path saved = folder.Path() / L"отчёт.txt";
     program.AnswerSave(saved.wstring());
-    program.Command(IDM_SAVE_REPORT);
+    program.Command(MenuCommand::SaveReport);
     WaitUntil([&] { return ReadWhole(saved) == lastReport; });
     EXPECT_EQ(ReadWhole(saved), lastReport);
 }
@@ -159,7 +156,7 @@ TEST(Win32Window, APlayersWindowLeavesTheOpenDialogToThePlayer) {
     RunningWindow program(Program(), folder.Path(), false);
     ASSERT_NE(program.MainWindow(), nullptr);
     program.AnswerOpen((folder.Path() / "bets.txt").wstring());
-    program.Command(IDM_OPEN);
+    program.Command(MenuCommand::Open);
     const HWND dialog = program.WaitForWindow(L"#32770");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(RunningWindow::Caption(dialog), "Открыть список ставок");
@@ -186,7 +183,7 @@ TEST(Win32Window, AnErrorBoxOnABadHistoryLeavesTheWindowUsable) {
     EXPECT_FALSE(IsWindowEnabled(program.Control(IDC_BUTTON_SHOW)));
     // A number too large in a bet list: another box, and the controls stay off.
     program.AnswerOpen((folder.Path() / "huge.txt").wstring());
-    program.Command(IDM_OPEN);
+    program.Command(MenuCommand::Open);
     const HWND second = program.WaitForMessageBox();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(RunningWindow::BoxText(second).find("99999999999"), std::string::npos)
@@ -201,60 +198,6 @@ TEST(Win32Window, AnErrorBoxOnABadHistoryLeavesTheWindowUsable) {
     const std::string report = program.ReportText();
     EXPECT_EQ(report.rfind("Ставок = 1\n", 0), 0u) << report;
     EXPECT_TRUE(program.Running());
-}
-
-// A history and a bet list whose run takes a second or more, long past the busy threshold.
-void WriteLongRun(const TempDir& folder) {
-    std::mt19937 random(45);
-    std::vector<int> numbers(45);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    auto six = [&] {
-        std::shuffle(numbers.begin(), numbers.end(), random);
-        std::string line;
-        for (int i = 0; i < 6; ++i)
-            line.append(" ").append(std::to_string(numbers[std::size_t(i)]));
-        return line;
-    };
-    std::string history;
-    for (int draw = 1; draw <= 50000; ++draw)
-        history.append(std::to_string(draw)).append(six()).append("\n");
-    std::string bets;
-    for (int bet = 0; bet < 20000; ++bet)
-        bets.append(six()).append("\n");
-    folder.Write("6x45.txt", history);
-    folder.Write("bets.txt", bets);
-}
-
-TEST(Win32Window, ALongRunShowsTheBusyDialogWhoseStopKeepsTheReportAndACloseEndsIt) {
-    TempDir folder;
-    WriteLongRun(folder);
-    RunningWindow program(Program(), folder.Path());
-    ASSERT_NE(program.MainWindow(), nullptr);
-    ASSERT_TRUE(program.OpenBets((folder.Path() / "bets.txt").wstring()));
-
-    program.Command(IDC_BUTTON_SHOW);
-    const HWND busy = program.WaitForWindow(KOLOMIR_BUSY_CLASS);
-    ASSERT_NE(busy, nullptr);
-    EXPECT_EQ(RunningWindow::Caption(busy), "Kolomir v1.1.0.0");
-    EXPECT_EQ(RunningWindow::Caption(GetDlgItem(busy, IDC_BUSY_STOP)), "Stop");
-    PostMessageW(GetDlgItem(busy, IDC_BUSY_STOP), BM_CLICK, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(busy); }));
-    // The stopped run presents nothing: the area keeps what it held.
-    EXPECT_EQ(program.ReportText(), "");
-
-    // Escape in the busy dialog stops too.
-    program.Command(IDC_BUTTON_SHOW);
-    const HWND again = program.WaitForWindow(KOLOMIR_BUSY_CLASS);
-    ASSERT_NE(again, nullptr);
-    PostMessageW(GetDlgItem(again, IDC_BUSY_STOP), WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(again); }));
-    EXPECT_EQ(program.ReportText(), "");
-
-    // Closing the window during a run stops the run, then the program ends.
-    program.Command(IDC_BUTTON_SHOW);
-    ASSERT_NE(program.WaitForWindow(KOLOMIR_BUSY_CLASS), nullptr);
-    PostMessageW(program.MainWindow(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(program.WaitForExit(std::chrono::seconds(30)));
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window, and what it does for the shell that decides them.
-#include "win32/form1.h"
+#include "win32/main_window.h"
 
-#include "platform/decimal_separator.h"
 #include "shell/urls.h"
-#include "win32/about_form.h"
+#include "win32/about_dialog.h"
 #include "win32/busy_dialog.h"
 #include "win32/control_ids.h"
 
@@ -24,12 +23,14 @@ void OpenUrl(const char* url) {
         ShellExecuteW(nullptr, nullptr, Wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
 }
 
-// A filter of the common dialogs: pairs of a shown name and its patterns, each ended by a zero,
-// the whole ended by one more.
-std::wstring Filter(std::initializer_list<std::wstring_view> parts) {
+// The filters of `dialog` as the common dialogs take them: pairs of a shown name and its
+// pattern, each ended by a zero, the whole ended by one more.
+std::wstring Filter(const FileDialogDesign& dialog) {
     std::wstring filter;
-    for (const std::wstring_view part : parts) {
-        filter += part;
+    for (const FileFilter& part : dialog.filters) {
+        filter += Wide(part.name);
+        filter += L'\0';
+        filter += Wide(part.pattern);
         filter += L'\0';
     }
     return filter;
@@ -45,11 +46,11 @@ void TForm1::Menu_OpenClick() {
 }
 
 void TForm1::Menu_SaveReportClick() {
-    shell_->SaveReport(Memo1->Report());
+    shell_->SaveReport();
 }
 
 void TForm1::OfferToSave(std::uint64_t bytes) {
-    shell_->CopyRefused(bytes, Memo1->Report());
+    shell_->CopyRefused(bytes);
 }
 
 void TForm1::Menu_ExitClick() {
@@ -93,53 +94,47 @@ void TForm1::SetOuterSize(int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::EnableReportControls(bool enabled) {
-    ShowHide_Instrument(enabled);
+void TForm1::EnableCommand(MenuCommand command, bool enabled) {
+    EnableMenuItem(MainMenu1, UINT(command),
+                   UINT(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
 }
 
 bool TForm1::ShablonChecked() {
     return SendMessageW(Check_Shablon, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-std::string TForm1::DecimalSeparator() {
-    // The user's Regional settings, as the command takes them, so both print the same report.
-    return LocaleDecimalSeparator();
-}
-
-std::optional<std::string> TForm1::PickBetList(const std::string& title) {
+std::optional<std::string> TForm1::PickFileToOpen(const FileDialogDesign& dialog) {
     if (answerOpen_)
         return Narrow(*std::exchange(answerOpen_, std::nullopt));
-    return PickFile(&GetOpenFileNameW, title, Filter({L"Все (*.*)", L"*.*"}),
-                    OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, nullptr, lastOpen_);
+    return PickFile(&GetOpenFileNameW, dialog, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, lastOpen_);
 }
 
-std::optional<std::string> TForm1::PickReportFile(const std::string& title) {
+std::optional<std::string> TForm1::PickFileToSave(const FileDialogDesign& dialog) {
     if (answerSave_)
         return Narrow(*std::exchange(answerSave_, std::nullopt));
-    return PickFile(&GetSaveFileNameW, title,
-                    Filter({L"Text (*.txt)", L"*.txt", L"All files", L"*"}), OFN_OVERWRITEPROMPT,
-                    L"txt", lastSave_);
+    return PickFile(&GetSaveFileNameW, dialog, OFN_OVERWRITEPROMPT, lastSave_);
 }
 
 std::optional<std::string> TForm1::PickFile(BOOL(WINAPI* show)(OPENFILENAMEW*),
-                                            const std::string& title, const std::wstring& filter,
-                                            DWORD flags, const wchar_t* extension,
+                                            const FileDialogDesign& dialog, DWORD flags,
                                             std::wstring& last) {
     std::vector<wchar_t> name(kPathRoom, L'\0');
     last.copy(name.data(), std::min(last.size(), kPathRoom - 1));
-    const std::wstring caption = Wide(title);
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = window_;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = name.data();
-    dialog.nMaxFile = DWORD(name.size());
-    dialog.lpstrTitle = caption.c_str();
-    dialog.lpstrDefExt = extension;
+    const std::wstring caption = Wide(dialog.title);
+    const std::wstring filter = Filter(dialog);
+    const std::wstring extension = Wide(dialog.defaultSuffix);
+    OPENFILENAMEW chooser{};
+    chooser.lStructSize = sizeof chooser;
+    chooser.hwndOwner = window_;
+    chooser.lpstrFilter = filter.c_str();
+    chooser.lpstrFile = name.data();
+    chooser.nMaxFile = DWORD(name.size());
+    chooser.lpstrTitle = caption.c_str();
+    chooser.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     // The working folder holds the draw history and stays where it is; the program leaves no
     // trace on the system, not even in the list of recent documents.
-    dialog.Flags = flags | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
-    if (!show(&dialog))
+    chooser.Flags = flags | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
+    if (!show(&chooser))
         return std::nullopt;
     last = name.data();
     return Narrow(last);
@@ -154,9 +149,12 @@ void TForm1::ShowWaitCursor(bool on) {
     SetCursor(LoadCursorW(nullptr, on ? IDC_WAIT : IDC_ARROW));
 }
 
-void TForm1::PresentReport(std::shared_ptr<const ReportStore> report) {
-    EnableMenuItem(Menu_File, IDM_SAVE_REPORT, report != nullptr ? MF_ENABLED : MF_GRAYED);
-    Memo1->SetReport(std::move(report));
+WrapMetrics TForm1::ReportMetrics() {
+    return Memo1->Area().Metrics();
+}
+
+void TForm1::PresentLayout(std::unique_ptr<ReportLayout> layout) {
+    Memo1->Present(std::move(layout));
 }
 
 bool TForm1::WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/unit1.h"
+#include "app/main_window.h"
 
 #include "app/bold_button.h"
 #include "app/clickable_label.h"
@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -19,13 +20,22 @@
 
 namespace kolomir {
 
+namespace {
+
+QRect Place(const ControlDesign& control) {
+    return {control.frame.left, control.frame.top, control.frame.width, control.frame.height};
+}
+
+} // namespace
+
 TForm1::TForm1(Model& model, Seams seams, QString programPath, QWidget* parent)
     : QMainWindow(parent), seams_(std::move(seams)), programPath_(std::move(programPath)) {
     shell_ = std::make_unique<WindowShell>(model, static_cast<WindowFront&>(*this), seams_.shell);
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromUtf8(kMainWindow.name));
     setWindowTitle(ApplicationTitle());
-    setFont(WindowFont(8));
-    resize(511, 500); // the design size, until FormCreate sets the real one
+    setFont(WindowFont(kMainWindow.fontPoints));
+    // The design size, until FormCreate sets the real one.
+    resize(kMainWindow.designWidth, kMainWindow.designHeight);
     BuildMenu();
     BuildControls();
     FormCreate();
@@ -40,42 +50,44 @@ void TForm1::BuildControls() {
 
     // No layout manager: every control keeps its place and size when the window is resized.
     Image_Banner = new ClickableLabel(client);
-    Image_Banner->setObjectName(QStringLiteral("Image_Banner"));
+    Image_Banner->setObjectName(QString::fromUtf8(kMainWindow.banner.name));
     const QPixmap banner(QStringLiteral(":/pictures/banner.png"));
     Image_Banner->setPixmap(banner);
-    Image_Banner->setGeometry(16, 9, banner.width(), banner.height());
+    // The picture's own size, which is the design's.
+    Image_Banner->setGeometry(kMainWindow.banner.frame.left, kMainWindow.banner.frame.top,
+                              banner.width(), banner.height());
     connect(Image_Banner, &ClickableLabel::clicked, this, &TForm1::Image_BannerClick);
 
     // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
     // read-only, so Tab moves on to "Show".
     Memo1 = new ReportView(client);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 88, 329, 337);
+    Memo1->setObjectName(QString::fromUtf8(kMainWindow.report.name));
+    Memo1->setGeometry(Place(kMainWindow.report));
     connect(Memo1, &ReportView::copyTooLarge, this, &TForm1::OfferToSave);
 
-    Button_Show = new BoldButton(QStringLiteral("Show"), client);
-    Button_Show->setObjectName(QStringLiteral("Button_Show"));
-    Button_Show->setGeometry(370, 88, 105, 41);
-    Button_Show->setFont(WindowFont(8, true));
+    Button_Show = new BoldButton(QString::fromUtf8(kMainWindow.show.caption), client);
+    Button_Show->setObjectName(QString::fromUtf8(kMainWindow.show.name));
+    Button_Show->setGeometry(Place(kMainWindow.show));
+    Button_Show->setFont(WindowFont(kMainWindow.fontPoints, true));
     Button_Show->setAutoDefault(false);
     connect(Button_Show, &QPushButton::clicked, this, &TForm1::Button_ShowClick);
 
-    Check_Shablon = new QCheckBox(QStringLiteral("Шаблон"), client);
-    Check_Shablon->setObjectName(QStringLiteral("Check_Shablon"));
-    Check_Shablon->setGeometry(369, 144, 97, 17);
+    Check_Shablon = new QCheckBox(QString::fromUtf8(kMainWindow.shablon.caption), client);
+    Check_Shablon->setObjectName(QString::fromUtf8(kMainWindow.shablon.name));
+    Check_Shablon->setGeometry(Place(kMainWindow.shablon));
 
     setTabOrder(Memo1, Button_Show);
     setTabOrder(Button_Show, Check_Shablon);
     Memo1->setFocus();
 
     DataOpen = new QFileDialog(this);
-    DataOpen->setObjectName(QStringLiteral("DataOpen"));
+    DataOpen->setObjectName(QString::fromUtf8(kOpenBetList.name));
     DataOpen->setOption(QFileDialog::DontUseNativeDialog);
     DataOpen->setFileMode(QFileDialog::ExistingFile);
     DataOpen->setAcceptMode(QFileDialog::AcceptOpen);
 
     DataSave = new QFileDialog(this);
-    DataSave->setObjectName(QStringLiteral("DataSave"));
+    DataSave->setObjectName(QString::fromUtf8(kSaveReport.name));
     DataSave->setOption(QFileDialog::DontUseNativeDialog);
     DataSave->setFileMode(QFileDialog::AnyFile);
     DataSave->setAcceptMode(QFileDialog::AcceptSave);
@@ -83,32 +95,32 @@ void TForm1::BuildControls() {
 
 void TForm1::BuildMenu() {
     MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setObjectName(QString::fromUtf8(kMenuBarName));
     // A global menu elsewhere on the desktop would move the client area up under the banner.
     MainMenu1->setNativeMenuBar(false);
     setMenuBar(MainMenu1);
-
     // The captions hold no '&', so Qt gives no item an accelerator letter, and no item gets a
     // shortcut key.
-    Menu_File = MainMenu1->addMenu(QStringLiteral("File"));
-    Menu_File->setObjectName(QStringLiteral("Menu_File"));
-    Menu_Open = Menu_File->addAction(QStringLiteral("Open..."));
-    Menu_Open->setObjectName(QStringLiteral("Menu_Open"));
-    connect(Menu_Open, &QAction::triggered, this, &TForm1::Menu_OpenClick);
-    Menu_SaveReport = Menu_File->addAction(QStringLiteral("Save report..."));
-    Menu_SaveReport->setObjectName(QStringLiteral("Menu_SaveReport"));
-    Menu_SaveReport->setEnabled(false); // until a run has made a report
-    connect(Menu_SaveReport, &QAction::triggered, this, &TForm1::Menu_SaveReportClick);
-    Menu_Exit = Menu_File->addAction(QStringLiteral("Exit"));
-    Menu_Exit->setObjectName(QStringLiteral("Menu_Exit"));
-    connect(Menu_Exit, &QAction::triggered, this, &TForm1::Menu_ExitClick);
+    for (const MenuDesign& menu : kMenuBar) {
+        if (menu.items.empty()) {
+            AddMenuItem(MainMenu1, menu.entry);
+            continue;
+        }
+        QMenu* items = MainMenu1->addMenu(QString::fromUtf8(menu.entry.caption));
+        items->setObjectName(QString::fromUtf8(menu.entry.name));
+        for (const MenuItemDesign& item : menu.items)
+            AddMenuItem(items, item);
+    }
+}
 
-    Menu_Forum = MainMenu1->addAction(QStringLiteral("Forum"));
-    Menu_Forum->setObjectName(QStringLiteral("Menu_Forum"));
-    connect(Menu_Forum, &QAction::triggered, this, &TForm1::Menu_ForumClick);
-    Menu_About = MainMenu1->addAction(QStringLiteral("About..."));
-    Menu_About->setObjectName(QStringLiteral("Menu_About"));
-    connect(Menu_About, &QAction::triggered, this, &TForm1::Menu_AboutClick);
+void TForm1::AddMenuItem(QWidget* menu, const MenuItemDesign& item) {
+    auto* action = new QAction(QString::fromUtf8(item.caption), menu);
+    action->setObjectName(QString::fromUtf8(item.name));
+    action->setEnabled(item.enabledAtStart);
+    menu->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, command = item.command] { Command(command); });
+    menuItems_[item.command] = action;
 }
 
 void TForm1::showEvent(QShowEvent* event) {

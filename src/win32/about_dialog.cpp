@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win32/about_form.h"
+#include "win32/about_dialog.h"
 
-#include "shell/about_lines.h"
 #include "shell/urls.h"
+#include "shell/window_design.h"
 #include "win32/control_ids.h"
 
 #include <shellapi.h>
@@ -22,23 +22,33 @@ TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
     picture_ = static_cast<HBITMAP>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     // A sizeable frame whose title bar carries only the close button.
-    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, KOLOMIR_ABOUT_CLASS, Wide(kAboutCaption).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, Scaled(427),
-                              Scaled(296), owner, nullptr, instance, this);
-    Label1 = AddLine(IDC_LABEL1, Wide(kAboutLabel1).c_str(), 8, lineFont_.Handle());
-    Label2 = AddLine(IDC_LABEL2, Wide(kAboutLabel2).c_str(), 32, lineFont_.Handle());
-    Label3 = AddLine(IDC_LABEL3, Wide(kAboutLabel3).c_str(), 88, lineFont_.Handle());
-    Label4 = AddLine(IDC_LABEL4, Wide(Url_Author).c_str(), 112, linkFont_.Handle());
-    Label5 = AddLine(IDC_LABEL5, Wide(kAboutLabel5).c_str(), 136, lineFont_.Handle());
-    Label6 = AddLine(IDC_LABEL6, Wide(kAboutLabel6).c_str(), 192, lineFont_.Handle());
-    Button_Close = CreateWindowExW(0, L"BUTTON", Wide(kAboutClose).c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, Scaled(8),
-                                   Scaled(232), Scaled(75), Scaled(25), window_,
-                                   reinterpret_cast<HMENU>(IDC_BUTTON_CLOSE), instance, nullptr);
+    const AboutDialogDesign& design = kAboutDialog;
+    window_ = CreateWindowExW(
+        WS_EX_DLGMODALFRAME, KOLOMIR_ABOUT_CLASS, Wide(design.caption).c_str(),
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, Scaled(design.outerWidth),
+        Scaled(design.outerHeight), owner, nullptr, instance, this);
+    auto line = [&](int id, const ControlDesign& text) {
+        return AddLine(id, text, Wide(text.caption), lineFont_.Handle());
+    };
+    Label1 = line(IDC_LABEL1, design.lines[0]);
+    Label2 = line(IDC_LABEL2, design.lines[1]);
+    Label3 = line(IDC_LABEL3, design.lines[2]);
+    // The link line shows the address it opens.
+    Label4 = AddLine(IDC_LABEL4, design.lines[3], Wide(Url_Author), linkFont_.Handle());
+    Label5 = line(IDC_LABEL5, design.lines[4]);
+    Label6 = line(IDC_LABEL6, design.lines[5]);
+    const Frame& close = design.close.frame;
+    Button_Close =
+        CreateWindowExW(0, L"BUTTON", Wide(design.close.caption).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, Scaled(close.left),
+                        Scaled(close.top), Scaled(close.width), Scaled(close.height), window_,
+                        reinterpret_cast<HMENU>(IDC_BUTTON_CLOSE), instance, nullptr);
     SendMessageW(Button_Close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
-    Image1 = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, Scaled(8),
-                             Scaled(8), Scaled(137), Scaled(209), window_,
-                             reinterpret_cast<HMENU>(IDC_IMAGE1), instance, nullptr);
+    const Frame& picture = design.picture.frame;
+    Image1 = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW,
+                             Scaled(picture.left), Scaled(picture.top), Scaled(picture.width),
+                             Scaled(picture.height), window_, reinterpret_cast<HMENU>(IDC_IMAGE1),
+                             instance, nullptr);
 }
 
 TAboutForm::~TAboutForm() {
@@ -50,18 +60,20 @@ TAboutForm::~TAboutForm() {
         DeleteObject(picture_);
 }
 
-HWND TAboutForm::AddLine(int id, const wchar_t* text, int top, HFONT font) {
+HWND TAboutForm::AddLine(int id, const ControlDesign& design, const std::wstring& text,
+                         HFONT font) {
     // As wide as its text; a font taller than the one drawn for gets the room it needs.
     const HDC dc = GetDC(window_);
     const HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
-    GetTextExtentPoint32W(dc, text, int(wcslen(text)), &size);
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
     SelectObject(dc, old);
     ReleaseDC(window_, dc);
     const HWND line = CreateWindowExW(
-        0, L"STATIC", text,
-        WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (id == IDC_LABEL4 ? SS_NOTIFY : 0), Scaled(168),
-        Scaled(top), int(size.cx), std::max(Scaled(24), int(size.cy)), window_,
+        0, L"STATIC", text.c_str(),
+        WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (id == IDC_LABEL4 ? SS_NOTIFY : 0),
+        Scaled(design.frame.left), Scaled(design.frame.top), int(size.cx),
+        std::max(Scaled(design.frame.height), int(size.cy)), window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
     SendMessageW(line, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The windows as they are drawn, the same for every toolkit: where each control stands, what
+// it says, the menu, the file dialogs, the busy dialog and the About dialog. Each front end
+// turns these into its toolkit's calls; the layout tests hold the windows to them.
+
+#include <chrono>
+#include <span>
+#include <string_view>
+
+namespace kolomir {
+
+/// A control's place in its window's client area, in pixels at 96 dpi.
+struct Frame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A control of a window: the name tests find it by, its place, and its caption.
+struct ControlDesign {
+    std::string_view name;
+    Frame frame;
+    std::string_view caption;
+};
+
+/// The main window. Its controls keep their place and size when it is resized; the keyboard
+/// focus goes from the report area to "Show" to "Шаблон".
+struct MainWindowDesign {
+    std::string_view name = "Form1";
+    /// The caption until a version record gives the versioned one.
+    std::string_view caption = "Kolomir";
+    /// The outer size the window is made with, then the one its creation sets.
+    int designWidth = 511;
+    int designHeight = 500;
+    int outerWidth = 500;
+    int outerHeight = 550;
+    /// The size in points of "MS Sans Serif" in every control; "Show" is bold.
+    int fontPoints = 8;
+    ControlDesign banner{"Image_Banner", {16, 9, 468, 60}, ""};
+    ControlDesign report{"Memo1", {16, 88, 329, 337}, ""};
+    ControlDesign show{"Button_Show", {370, 88, 105, 41}, "Show"};
+    ControlDesign shablon{"Check_Shablon", {369, 144, 97, 17}, "Шаблон"};
+};
+inline constexpr MainWindowDesign kMainWindow;
+
+/// The commands of the menu bar. The values are the Windows edition's command numbers.
+enum class MenuCommand {
+    None = 0,
+    Open = 201,
+    SaveReport = 202,
+    Exit = 203,
+    Forum = 204,
+    About = 205
+};
+
+/// One item of a menu. No caption holds an accelerator letter and no item has a shortcut key.
+struct MenuItemDesign {
+    std::string_view name;
+    std::string_view caption;
+    MenuCommand command = MenuCommand::None;
+    bool enabledAtStart = true;
+};
+
+/// One menu of the bar: an item that acts at once, or, with `items`, a menu that opens.
+struct MenuDesign {
+    MenuItemDesign entry;
+    std::span<const MenuItemDesign> items;
+};
+
+inline constexpr std::string_view kMenuBarName = "MainMenu1";
+inline constexpr MenuItemDesign kFileMenu[] = {
+    {"Menu_Open", "Open...", MenuCommand::Open},
+    // Until a run has made a report.
+    {"Menu_SaveReport", "Save report...", MenuCommand::SaveReport, false},
+    {"Menu_Exit", "Exit", MenuCommand::Exit},
+};
+inline constexpr MenuDesign kMenuBar[] = {
+    {{"Menu_File", "File"}, kFileMenu},
+    {{"Menu_Forum", "Forum", MenuCommand::Forum}, {}},
+    {{"Menu_About", "About...", MenuCommand::About}, {}},
+};
+
+/// A filter of a file dialog: the name the player reads, and the pattern as Windows means it
+/// ("*.*" is every file, also one whose name has no dot).
+struct FileFilter {
+    std::string_view name;
+    std::string_view pattern;
+};
+
+/// A file dialog: its name, title, filters (the first chosen) and the suffix a name typed
+/// without one gets.
+struct FileDialogDesign {
+    std::string_view name;
+    std::string_view title;
+    std::span<const FileFilter> filters;
+    std::string_view defaultSuffix;
+};
+
+inline constexpr FileFilter kEveryFile[] = {{"Все (*.*)", "*.*"}};
+inline constexpr FileDialogDesign kOpenBetList{"DataOpen", "Открыть список ставок", kEveryFile, ""};
+inline constexpr FileFilter kTextFiles[] = {{"Text (*.txt)", "*.txt"}, {"All files", "*"}};
+inline constexpr FileDialogDesign kSaveReport{"DataSave", "Save report", kTextFiles, "txt"};
+
+/// A job that lasts longer holds the window no more: the busy dialog comes up.
+inline constexpr std::chrono::milliseconds kBusyAfter{300};
+/// The busy dialog's one button.
+inline constexpr std::string_view kBusyStop = "Stop";
+
+/// The About dialog. The makers' lines are ours: a project, not a person, stands behind the
+/// program. The lines are as wide as their texts; the widths of the design are not kept.
+struct AboutDialogDesign {
+    std::string_view name = "AboutForm";
+    std::string_view caption = "About...";
+    int outerWidth = 427;
+    int outerHeight = 296;
+    /// The size in points of the contact lines, and of the rest of the dialog.
+    int linePoints = 14;
+    int fontPoints = 8;
+    ControlDesign picture{"Image1", {8, 8, 137, 209}, ""};
+    ControlDesign lines[6] = {
+        {"Label1", {168, 8, 171, 24}, "Авторы Kolomir"},
+        {"Label2", {168, 32, 140, 24}, "Свободная программа"},
+        {"Label3", {168, 88, 168, 24}, "kolomir@kolomir.example"},
+        // The link line: its caption is the address it opens.
+        {"Label4", {168, 112, 211, 24}, ""},
+        {"Label5", {168, 136, 127, 24}, "Чат: #kolomir"},
+        {"Label6", {168, 192, 226, 24}, "На форуме: kolomir"},
+    };
+    ControlDesign close{"Button_Close", {8, 232, 75, 25}, "Закрыть"};
+};
+inline constexpr AboutDialogDesign kAboutDialog;
+
+} // namespace kolomir

@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Win32 window in this process, over a run and a reader of the test's: the menu as designed
+// and Save report... coming on with a report; and, with jobs that the test holds until the
+// player has acted, the busy dialog, its Stop, Escape and a close during a run, and a read given
+// up. The player acts from a thread of his own, as another program would, while the window's
+// thread waits in the window's own loops.
+
+#include "files/read_bets.h"
+#include "model/model.h"
+#include "shell/window_design.h"
+#include "shell/window_shell.h"
+#include "support/temp_dir.h"
+#include "win32/control_ids.h"
+#include "win32/main_window.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace kolomir::win32 {
+namespace {
+
+using namespace std::chrono_literals;
+using test::WaitUntil;
+
+const std::string kHistory = "1 3 11 25 29 38 40\n2 1 2 11 25 38 45\n";
+const std::string kBets = "3 11 17 25 38 44\n1 2 5 6 7 9\n";
+
+/// The visible top-level window of class `type` in this process, once one is up; null if none
+/// comes within 30 s.
+HWND WaitForWindow(const wchar_t* type) {
+    HWND found = nullptr;
+    WaitUntil([&] {
+        found = FindWindowW(type, nullptr);
+        return found != nullptr && IsWindowVisible(found);
+    });
+    return found;
+}
+
+/// The text of `window`, which may belong to another thread of this process.
+std::string TextOf(HWND window) {
+    wchar_t text[256] = L"";
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 10000,
+                        &ignored);
+    return test::Utf8(text);
+}
+
+/// The main window made in a folder of its own that holds a history and a bet list, the
+/// working folder while it lives; it takes the test's answers to its file dialogs.
+class HeldWindow {
+public:
+    explicit HeldWindow(ShellSettings settings) : previous_(std::filesystem::current_path()) {
+        folder_.Write("6x45.txt", kHistory);
+        bets_ = test::TempDir::FromUtf8(folder_.Write("bets.txt", kBets));
+        std::filesystem::current_path(folder_.Path());
+        SetEnvironmentVariableW(KOLOMIR_ANSWERS_VARIABLE, L"1");
+        TForm1::Register(GetModuleHandleW(nullptr));
+        form_ =
+            std::make_unique<TForm1>(model_, GetModuleHandleW(nullptr), L"", std::move(settings));
+        form_->ShowCentred();
+    }
+    ~HeldWindow() {
+        form_.reset();
+        std::filesystem::current_path(previous_);
+        SetEnvironmentVariableW(KOLOMIR_ANSWERS_VARIABLE, nullptr);
+        // The quit that a closed main window posts is for a message loop this test has not.
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    HeldWindow(const HeldWindow&) = delete;
+    HeldWindow& operator=(const HeldWindow&) = delete;
+
+    HWND Main() const { return form_->Handle(); }
+    const Model& Tables() const { return model_; }
+    /// Chooses the menu item or clicks the control `id`, and returns once it is done.
+    void Command(int id) const { SendMessageW(Main(), WM_COMMAND, WPARAM(id), 0); }
+    /// Answers the next open dialog with `path`.
+    void AnswerOpen(const std::filesystem::path& path) const {
+        const std::wstring wide = path.wstring();
+        COPYDATASTRUCT data{};
+        data.dwData = KOLOMIR_ANSWER_OPEN;
+        data.cbData = DWORD(wide.size() * sizeof(wchar_t));
+        data.lpData = const_cast<wchar_t*>(wide.data());
+        SendMessageW(Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    /// File > Open of the folder's bet list.
+    void OpenBets() const {
+        AnswerOpen(bets_);
+        Command(int(MenuCommand::Open));
+    }
+    /// The report area's text.
+    std::string Report() const {
+        const HWND memo = GetDlgItem(Main(), IDC_MEMO1);
+        std::wstring text(std::size_t(SendMessageW(memo, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+        text.resize(std::size_t(
+            SendMessageW(memo, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+        return test::Utf8(text);
+    }
+
+private:
+    test::TempDir folder_;
+    std::filesystem::path previous_;
+    std::filesystem::path bets_;
+    Model model_;
+    std::unique_ptr<TForm1> form_;
+};
+
+std::string MenuText(HMENU menu, UINT item, UINT by) {
+    wchar_t text[64] = L"";
+    GetMenuStringW(menu, item, text, 64, by);
+    return test::Utf8(text);
+}
+
+TEST(Win32WindowHere, TheMenuIsAsDesignedAndSaveComesOnWithAReport) {
+    HeldWindow window({});
+    const HMENU bar = GetMenu(window.Main());
+    ASSERT_EQ(GetMenuItemCount(bar), int(std::size(kMenuBar)));
+    for (UINT i = 0; i < std::size(kMenuBar); ++i) {
+        const MenuDesign& menu = kMenuBar[i];
+        EXPECT_EQ(MenuText(bar, i, MF_BYPOSITION), menu.entry.caption);
+        const HMENU items = GetSubMenu(bar, int(i));
+        if (menu.items.empty()) {
+            EXPECT_EQ(items, nullptr) << menu.entry.caption;
+            EXPECT_EQ(GetMenuItemID(bar, int(i)), UINT(menu.entry.command));
+            continue;
+        }
+        ASSERT_EQ(GetMenuItemCount(items), int(menu.items.size()));
+        for (UINT j = 0; j < menu.items.size(); ++j) {
+            const MenuItemDesign& item = menu.items[j];
+            EXPECT_EQ(GetMenuItemID(items, int(j)), UINT(item.command)) << item.caption;
+            EXPECT_EQ(MenuText(items, j, MF_BYPOSITION), item.caption);
+            EXPECT_EQ((GetMenuState(items, j, MF_BYPOSITION) & MF_GRAYED) == 0, item.enabledAtStart)
+                << item.caption;
+        }
+    }
+    window.OpenBets();
+    window.Command(IDC_BUTTON_SHOW);
+    EXPECT_NE(window.Report().find("Ставок = 2"), std::string::npos);
+    EXPECT_EQ(GetMenuState(bar, UINT(MenuCommand::SaveReport), MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+TEST(Win32WindowHere, ALongRunShowsTheBusyDialogAndStopOrACloseEndsIt) {
+    enum class How { Stop, Escape, Close };
+    const struct {
+        const char* name;
+        How how;
+    } cases[] = {{"Stop", How::Stop}, {"Escape", How::Escape}, {"close", How::Close}};
+    for (const auto& c : cases) {
+        // The first run makes a report at once; the next ones write draw lines until stopped.
+        std::atomic<int> starts = 0;
+        HeldWindow window({kBusyAfter,
+                           [&starts](Model&, bool, ReportSink& sink, std::string_view) {
+                               sink.Clear();
+                               if (starts++ == 0) {
+                                   sink.Print("the report before");
+                                   return;
+                               }
+                               for (;;) {
+                                   sink.PrintBlock("1: 4\n");
+                                   std::this_thread::sleep_for(1ms);
+                               }
+                           },
+                           {}});
+        window.OpenBets();
+        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(window.Main(), IDC_BUTTON_SHOW))) << c.name;
+        window.Command(IDC_BUTTON_SHOW);
+        ASSERT_EQ(window.Report(), "the report before\n") << c.name;
+
+        std::string caption;
+        std::string label;
+        std::string button;
+        std::thread player([&] {
+            const HWND busy = WaitForWindow(KOLOMIR_BUSY_CLASS);
+            if (busy == nullptr) {
+                // The close ends the run all the same, and the test fails below.
+                PostMessageW(window.Main(), WM_CLOSE, 0, 0);
+                return;
+            }
+            caption = TextOf(busy);
+            label = TextOf(GetDlgItem(busy, IDC_BUSY_LABEL));
+            button = TextOf(GetDlgItem(busy, IDC_BUSY_STOP));
+            // A second click while the run goes on starts nothing.
+            PostMessageW(window.Main(), WM_COMMAND, IDC_BUTTON_SHOW, 0);
+            if (c.how == How::Stop)
+                PostMessageW(GetDlgItem(busy, IDC_BUSY_STOP), BM_CLICK, 0, 0);
+            else if (c.how == How::Escape)
+                PostMessageW(GetDlgItem(busy, IDC_BUSY_STOP), WM_KEYDOWN, VK_ESCAPE, 0);
+            else
+                PostMessageW(window.Main(), WM_CLOSE, 0, 0);
+        });
+        window.Command(IDC_BUTTON_SHOW);
+        player.join();
+
+        EXPECT_EQ(caption, "Kolomir") << c.name;
+        EXPECT_EQ(label, "Checking the bets against every draw...") << c.name;
+        EXPECT_EQ(button, "Stop") << c.name;
+        EXPECT_EQ(starts, 2) << c.name;
+        EXPECT_EQ(FindWindowW(KOLOMIR_BUSY_CLASS, nullptr), nullptr) << c.name;
+        if (c.how == How::Close) {
+            EXPECT_FALSE(IsWindow(window.Main())) << c.name;
+        } else {
+            // The stopped run presents nothing: the area keeps what it held.
+            EXPECT_EQ(window.Report(), "the report before\n") << c.name;
+            EXPECT_TRUE(IsWindowVisible(window.Main())) << c.name;
+        }
+    }
+}
+
+TEST(Win32WindowHere, AReadGivenUpKeepsTheListBefore) {
+    std::promise<void> never;
+    std::shared_future<void> opened = never.get_future().share();
+    HeldWindow window({kBusyAfter, {}, [opened](Model& model, const std::string& path) {
+                           SkippedLines skipped = ReadBets(model, path);
+                           opened.wait();
+                           return skipped;
+                       }});
+    std::string label;
+    std::thread player([&] {
+        const HWND busy = WaitForWindow(KOLOMIR_BUSY_CLASS);
+        if (busy == nullptr) {
+            PostMessageW(window.Main(), WM_CLOSE, 0, 0); // gives the read up; the test fails
+            return;
+        }
+        label = TextOf(GetDlgItem(busy, IDC_BUSY_LABEL));
+        PostMessageW(GetDlgItem(busy, IDC_BUSY_STOP), BM_CLICK, 0, 0);
+    });
+    window.OpenBets();
+    player.join();
+    EXPECT_EQ(label, "Reading the bet list...");
+    EXPECT_EQ(window.Tables().BetCount, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window.Main(), IDC_BUTTON_SHOW)));
+    never.set_value(); // the given-up read ends into a copy nobody looks at
+}
+
+} // namespace
+} // namespace kolomir::win32
