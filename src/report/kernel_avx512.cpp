@@ -21,6 +21,7 @@
 #define KOLOMIR_KERNEL_TARGET __attribute__((target(KOLOMIR_AVX512_SET)))
 KOLOMIR_TARGET_REGION(KOLOMIR_AVX512_SET)
 
+#include "report/generic/count_bets.h"
 #include "report/generic/count_draw.h"
 
 namespace kolomir::detail {
@@ -39,6 +40,9 @@ struct Avx512 {
     static void Store(std::uint64_t* words, Vector v) { _mm512_store_si512(words, v); }
     static Vector Xor(Vector a, Vector b) { return _mm512_xor_si512(a, b); }
     static Vector And(Vector a, Vector b) { return _mm512_and_si512(a, b); }
+    static Vector Or(Vector a, Vector b) { return _mm512_or_si512(a, b); }
+    static Vector AndNot(Vector a, Vector b) { return _mm512_andnot_si512(a, b); }
+    static bool Any(Vector v) { return _mm512_test_epi64_mask(v, v) != 0; }
     static Vector Xor3(Vector a, Vector b, Vector c) {
         return _mm512_ternarylogic_epi64(a, b, c, kXor3);
     }
@@ -75,6 +79,11 @@ struct Avx512 {
 
 char* CountDrawAvx512(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies) {
     return generic::CountDraw<Avx512>(bets, draw, out, tallies);
+}
+
+void CountBetsAvx512(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                     std::size_t endWord, std::int32_t betCount, BetResult* results) {
+    generic::CountBets<Avx512>(bets, draws, firstWord, endWord, betCount, results);
 }
 
 } // namespace kolomir::detail
