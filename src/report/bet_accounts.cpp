@@ -20,8 +20,7 @@ namespace {
 DrawSlots SlotsOf(const Model& model, std::int32_t lastDraw) {
     DrawSlots draws;
     draws.lastDraw = lastDraw;
-    const std::size_t padded =
-        (std::size_t(lastDraw) + kDrawGroup - 1) / kDrawGroup * kDrawGroup;
+    const std::size_t padded = (std::size_t(lastDraw) + kDrawGroup - 1) / kDrawGroup * kDrawGroup;
     draws.rows.assign(padded, {});
     for (std::int32_t back = 0; back < lastDraw; ++back) {
         const DrawRow& numbers = model.DrawTable[lastDraw - back];
@@ -70,8 +69,7 @@ void CountSideBets(const Model& model, const BetLayout& bets, std::size_t firstS
 } // namespace
 
 std::vector<BetResult> CountBetAccounts(const Model& model, const BetLayout& bets, Kernel kernel,
-                                        int threads, std::int32_t lastDraw,
-                                        std::int32_t betCount) {
+                                        int threads, std::int32_t lastDraw, std::int32_t betCount) {
     const auto slots = std::size_t(betCount);
     std::vector<BetResult> results(slots);
     if (lastDraw > 0 && betCount > 0) {

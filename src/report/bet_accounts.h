@@ -16,7 +16,6 @@ namespace kolomir::detail {
 /// the bitset bets counted by `kernel`, the side-path bets exactly, on `threads` threads (1 or
 /// 2), then priced from the tables.
 std::vector<BetResult> CountBetAccounts(const Model& model, const BetLayout& bets, Kernel kernel,
-                                        int threads, std::int32_t lastDraw,
-                                        std::int32_t betCount);
+                                        int threads, std::int32_t lastDraw, std::int32_t betCount);
 
 } // namespace kolomir::detail

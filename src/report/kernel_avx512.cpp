@@ -28,9 +28,11 @@ namespace kolomir::detail {
 
 namespace {
 
-// Truth tables for vpternlog: the odd parity of three inputs, and their majority.
+// Truth tables for vpternlog: the odd parity of three inputs, their majority, and the second
+// without the first.
 constexpr int kXor3 = 0x96;
 constexpr int kMajority = 0xE8;
+constexpr int kAndNot = 0x0C; // not a, and b
 
 struct Avx512 {
     using Vector = __m512i;
@@ -41,7 +43,9 @@ struct Avx512 {
     static Vector Xor(Vector a, Vector b) { return _mm512_xor_si512(a, b); }
     static Vector And(Vector a, Vector b) { return _mm512_and_si512(a, b); }
     static Vector Or(Vector a, Vector b) { return _mm512_or_si512(a, b); }
-    static Vector AndNot(Vector a, Vector b) { return _mm512_andnot_si512(a, b); }
+    // GCC 12's _mm512_andnot_si512 passes an undefined vector that -Wmaybe-uninitialized
+    // flags; the same truth table through vpternlog is one instruction too.
+    static Vector AndNot(Vector a, Vector b) { return _mm512_ternarylogic_epi64(a, b, b, kAndNot); }
     static bool Any(Vector v) { return _mm512_test_epi64_mask(v, v) != 0; }
     static Vector Xor3(Vector a, Vector b, Vector c) {
         return _mm512_ternarylogic_epi64(a, b, c, kXor3);

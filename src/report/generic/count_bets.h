@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The per-bet count of every kernel, written once: each bet's draws with 0..6 matches and its best
-// draw, for the bets' own accounts. A kernel's file includes it right after count_draw.h, inside
-// the same target region and under the same rules. Besides the building blocks listed there it
+// draw, for the bets' own accounts. A kernel's file includes it with count_draw.h, inside the same
+// target region and under the same rules. Besides the building blocks listed there it
 // uses:
 //
 //   Or(a, b)
@@ -44,6 +44,8 @@
 #error "define KOLOMIR_KERNEL_TARGET as the kernel's target attribute first"
 #endif
 
+#include "report/generic/count_draw.h"
+
 namespace kolomir::detail::generic {
 
 /// Bits of the sums kept above the two carry-save counters: 64 × 2^10 passes every padded run.
@@ -52,9 +54,8 @@ static_assert(std::size_t(kMaxDraws) + kDrawGroup < (std::size_t(kDrawGroup) << 
 
 /// Adds planes a and b to the bit-sliced `sum` and returns the carry, worth two of its units.
 template <class Isa>
-KOLOMIR_KERNEL_TARGET inline typename Isa::Vector CarrySave(typename Isa::Vector& sum,
-                                                            typename Isa::Vector a,
-                                                            typename Isa::Vector b) {
+KOLOMIR_KERNEL_TARGET inline typename Isa::Vector
+CarrySave(typename Isa::Vector& sum, typename Isa::Vector a, typename Isa::Vector b) {
     const auto carry = Isa::Majority(sum, a, b);
     sum = Isa::Xor3(sum, a, b);
     return carry;
@@ -88,13 +89,12 @@ KOLOMIR_KERNEL_TARGET inline typename Isa::Vector Greater(const Planes<Isa>& c,
 /// Counts every draw against the bets of words w..w + kWords − 1.
 template <class Isa>
 KOLOMIR_KERNEL_TARGET void CountBetsTile(const BetLayout& bets, const DrawSlots& draws,
-                                         std::size_t w, std::int32_t betCount,
-                                         BetResult* results) {
+                                         std::size_t w, std::int32_t betCount, BetResult* results) {
     using Vector = typename Isa::Vector;
     constexpr std::size_t kWords = Isa::kWords;
     constexpr std::size_t kLanes = kWords * kWordBits;
-    constexpr std::size_t kSums = 6;    // b0, b1, b2, b0·b1, b0·b2, b1·b2
-    constexpr std::size_t kPlanes = 8;  // planes per carry-save step
+    constexpr std::size_t kSums = 6;   // b0, b1, b2, b0·b1, b0·b2, b1·b2
+    constexpr std::size_t kPlanes = 8; // planes per carry-save step
     constexpr std::size_t kLevels = 6 + kHighBits;
 
     // The tile's slice of every number's row, close together.
@@ -121,10 +121,10 @@ KOLOMIR_KERNEL_TARGET void CountBetsTile(const BetLayout& bets, const DrawSlots&
             for (std::size_t i = 0; i < kPlanes; ++i) {
                 const std::size_t at = group + part * kPlanes + i;
                 const auto& slot = draws.rows[at];
-                const Planes<Isa> c = SumRows<Isa>(
-                    {rows[slot[0]].data(), rows[slot[1]].data(), rows[slot[2]].data(),
-                     rows[slot[3]].data(), rows[slot[4]].data(), rows[slot[5]].data()},
-                    0);
+                const Planes<Isa> c =
+                    SumRows<Isa>({rows[slot[0]].data(), rows[slot[1]].data(), rows[slot[2]].data(),
+                                  rows[slot[3]].data(), rows[slot[4]].data(), rows[slot[5]].data()},
+                                 0);
                 planes[0][i] = c.b0;
                 planes[1][i] = c.b1;
                 planes[2][i] = c.b2;
@@ -144,7 +144,7 @@ KOLOMIR_KERNEL_TARGET void CountBetsTile(const BetLayout& bets, const DrawSlots&
             for (std::size_t k = 0; k < kSums; ++k) {
                 Vector x[kPlanes];
                 for (std::size_t i = 0; i < kPlanes; ++i) {
-                    x[i] = k < 3   ? planes[k][i]
+                    x[i] = k < 3    ? planes[k][i]
                            : k == 3 ? Isa::And(planes[0][i], planes[1][i])
                            : k == 4 ? Isa::And(planes[0][i], planes[2][i])
                                     : Isa::And(planes[1][i], planes[2][i]);
@@ -197,9 +197,9 @@ KOLOMIR_KERNEL_TARGET void CountBetsTile(const BetLayout& bets, const DrawSlots&
         counts[4] = sum[2] - counts[5] - counts[6];
         counts[0] = std::uint32_t(draws.lastDraw) - counts[1] - counts[2] - counts[3] - counts[4] -
                     counts[5] - counts[6];
-        result.bestMatches = std::uint8_t((bestBits[0][word] >> bit & 1) +
-                                          2 * (bestBits[1][word] >> bit & 1) +
-                                          4 * (bestBits[2][word] >> bit & 1));
+        result.bestMatches =
+            std::uint8_t((bestBits[0][word] >> bit & 1) + 2 * (bestBits[1][word] >> bit & 1) +
+                         4 * (bestBits[2][word] >> bit & 1));
         result.bestDraw = bestDraw[lane];
     }
 }
