@@ -113,8 +113,7 @@ ExpectedReturn ExpectedTicketReturn(const Model& model) {
         const std::uint64_t ways = Choose(m, drawn) * Choose(drawn - m, kHighestNumber - drawn);
         result.numerator += ways * std::uint64_t(model.PrizeByMatches[std::size_t(m)]);
     }
-    result.denominator =
-        Choose(drawn, kHighestNumber) * std::uint64_t(model.BetCostTable[drawn]);
+    result.denominator = Choose(drawn, kHighestNumber) * std::uint64_t(model.BetCostTable[drawn]);
     return result;
 }
 

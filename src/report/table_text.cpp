@@ -69,7 +69,8 @@ void Header(CsvText& table, std::initializer_list<std::string_view> names) {
 // `value` with `digits` digits after the point, trailing zeros dropped.
 std::string Fixed(Extended value, int digits, std::string_view separator) {
     char text[128];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
     std::string_view written(text, std::size_t(end.ptr - text));
     if (written.find('.') != std::string_view::npos) {
         while (written.back() == '0')
@@ -180,8 +181,7 @@ void WritePairsCsv(const NumberStats& stats, const TextOut& out) {
 }
 
 std::string SummaryText(const NumberStats& stats, const ExpectedReturn& expected,
-                        const std::optional<BetTotals>& actual,
-                        std::string_view separator) {
+                        const std::optional<BetTotals>& actual, std::string_view separator) {
     const FairnessTest test = TestFairness(stats);
     std::string text = "Draws: ";
     AppendDecimal(text, stats.draws);
@@ -196,9 +196,9 @@ std::string SummaryText(const NumberStats& stats, const ExpectedReturn& expected
     text += Sentence(stats, test, separator) + "\n";
     text += "Past draws do not change the odds of the next one: every draw is new, and every six "
             "numbers are as likely as any other six in it.\n";
-    text += "Expected return of a six-number ticket: " +
-            FormatGeneral(expected.Percent(), separator) +
-            "% of its price, what the prizes pay back on average\n";
+    text +=
+        "Expected return of a six-number ticket: " + FormatGeneral(expected.Percent(), separator) +
+        "% of its price, what the prizes pay back on average\n";
     if (actual) {
         if (actual->cost == 0) {
             text += "Your bets cost nothing over these draws, so they have no return to set "
