@@ -5,13 +5,16 @@
 // tables (50,000 draws × 100,001 six-number bets, kernels only: the literal run takes minutes).
 // The sink only counts bytes, so the figures are the run's own. The bets' own accounts are timed
 // on the full tables beside the report alone: alone (CheckBets, what --bets-csv runs) and with
-// the report in the same run (what the window's Show runs).
+// the report in the same run (what the window's Show runs); then the per-bet table's CSV text, and
+// the number statistics of the full 50,000 draws.
 
 #include "bench_cases.h"
 #include "files/start_up.h"
 #include "model/prize_tables.h"
 #include "report/literal_check.h"
+#include "report/number_stats.h"
 #include "report/run_check.h"
+#include "report/table_text.h"
 
 #include <vector>
 
@@ -144,6 +147,27 @@ void BM_CapacityAccounts(benchmark::State& state) {
                                                                    : " report+bets"));
 }
 
+void BM_CapacityBetsCsv(benchmark::State& state) {
+    const std::vector<BetResult> bets = CheckBets(*CapacityModel());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        WriteBetsCsv(bets, [&](std::string_view lines) {
+            benchmark::DoNotOptimize(lines.data());
+            bytes += lines.size();
+        });
+    }
+    state.counters["csv_bytes"] = double(bytes);
+}
+
+void BM_NumberStats(benchmark::State& state) {
+    const Model& model = *CapacityModel();
+    for (auto _ : state) {
+        const NumberStats stats = CountNumbers(model);
+        benchmark::DoNotOptimize(&stats);
+    }
+}
+
 // way: 0 literal, 1 portable, 2 avx2, 3 avx512; threads: 0 the run's choice, 1 or 2.
 BENCHMARK(BM_Real)
     ->ArgNames({"way", "threads"})
@@ -160,6 +184,8 @@ BENCHMARK(BM_Capacity)
     ->ArgsProduct({{1, 2, 3}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_CapacityBetsCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberStats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CapacityAccounts)
     ->ArgNames({"way", "threads", "makes"})
     ->ArgsProduct({{1, 2, 3}, {1, 2}, {0, 1, 2}})

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <vector>
 
 namespace kolomir {
 
@@ -66,19 +65,21 @@ NumberStats CountNumbers(const Model& model) {
 }
 
 Extended ChiSquareUpperTail(Extended x, int degreesOfFreedom) {
-    if (!(x > 0))
+    const int terms = degreesOfFreedom / 2;
+    if (!(x > 0) || terms < 1)
         return 1;
     // For an even number of degrees of freedom 2k the tail is a Poisson sum:
     // e^(−x/2) · Σ_{j<k} (x/2)^j / j!. Its terms are taken as logarithms, so that neither
     // e^(−x/2) nor (x/2)^j leaves the range of the format for any statistic.
     const Extended y = x / 2;
-    std::vector<Extended> logTerms;
-    for (int j = 0; j < degreesOfFreedom / 2; ++j)
-        logTerms.push_back(Extended(j) * std::log(y) - y - std::lgamma(Extended(j) + 1));
-    const Extended largest = *std::max_element(logTerms.begin(), logTerms.end());
+    const auto logTerm = [y](int j) {
+        return Extended(j) * std::log(y) - y - std::lgamma(Extended(j) + 1);
+    };
+    // Each term is the one before times y / j: they grow while j ≤ y.
+    const Extended largest = logTerm(int(std::min(Extended(terms - 1), std::floor(y))));
     Extended sum = 0;
-    for (const Extended logTerm : logTerms)
-        sum += std::exp(logTerm - largest);
+    for (int j = 0; j < terms; ++j)
+        sum += std::exp(logTerm(j) - largest);
     return std::min<Extended>(1, std::exp(largest + std::log(sum)));
 }
 
