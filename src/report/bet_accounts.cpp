@@ -9,6 +9,7 @@
 #include "report/draw_kernels.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <thread>
 #include <utility>

@@ -58,6 +58,9 @@ struct Avx2 {
     static Vector And(Vector a, Vector b) { return _mm256_and_si256(a, b); }
     static Vector Or(Vector a, Vector b) { return _mm256_or_si256(a, b); }
     static Vector AndNot(Vector a, Vector b) { return _mm256_andnot_si256(a, b); }
+    static Vector Above(Vector c, Vector b, Vector lower) {
+        return _mm256_or_si256(AndNot(b, c), AndNot(Xor(c, b), lower));
+    }
     static bool Any(Vector v) { return !_mm256_testz_si256(v, v); }
     static Vector Xor3(Vector a, Vector b, Vector c) { return Xor(Xor(a, b), c); }
     static Vector Majority(Vector a, Vector b, Vector c) {

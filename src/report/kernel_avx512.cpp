@@ -33,6 +33,7 @@ namespace {
 constexpr int kXor3 = 0x96;
 constexpr int kMajority = 0xE8;
 constexpr int kAndNot = 0x0C; // not a, and b
+constexpr int kAbove = 0xB2;  // a and not b, or a equal to b and c
 
 struct Avx512 {
     using Vector = __m512i;
@@ -46,6 +47,9 @@ struct Avx512 {
     // GCC 12's _mm512_andnot_si512 passes an undefined vector that -Wmaybe-uninitialized
     // flags; the same truth table through vpternlog is one instruction too.
     static Vector AndNot(Vector a, Vector b) { return _mm512_ternarylogic_epi64(a, b, b, kAndNot); }
+    static Vector Above(Vector c, Vector b, Vector lower) {
+        return _mm512_ternarylogic_epi64(c, b, lower, kAbove);
+    }
     static bool Any(Vector v) { return _mm512_test_epi64_mask(v, v) != 0; }
     static Vector Xor3(Vector a, Vector b, Vector c) {
         return _mm512_ternarylogic_epi64(a, b, c, kXor3);

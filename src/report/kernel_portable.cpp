@@ -28,6 +28,7 @@ struct Portable {
     static Vector And(Vector a, Vector b) { return a & b; }
     static Vector Or(Vector a, Vector b) { return a | b; }
     static Vector AndNot(Vector a, Vector b) { return ~a & b; }
+    static Vector Above(Vector c, Vector b, Vector lower) { return (c & ~b) | (~(c ^ b) & lower); }
     static bool Any(Vector v) { return v != 0; }
     static Vector Xor3(Vector a, Vector b, Vector c) { return a ^ b ^ c; }
     static Vector Majority(Vector a, Vector b, Vector c) { return (a & b) | (c & (a ^ b)); }

@@ -4,6 +4,7 @@
 
 #include "report/format_general.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

@@ -7,6 +7,8 @@
 //
 //   Or(a, b)
 //   AndNot(a, b)           ~a & b
+//   Above(c, b, lower)     (c & ~b) | (~(c ^ b) & lower): one bit of a comparison, c > b from
+//                          this bit on when `lower` says so for the bits below
 //   Any(v)                 whether any bit of v is set
 //
 // The draw lines need every bet of one draw at a time; a bet's account needs every draw of one
@@ -77,13 +79,11 @@ template <class Isa> struct LowBits {
     }
 };
 
-/// Where count c is greater than count b, bit by bit from the top.
+/// Where count c is greater than count b: greater in the top bit, or equal there and greater below.
 template <class Isa>
 KOLOMIR_KERNEL_TARGET inline typename Isa::Vector Greater(const Planes<Isa>& c,
                                                           const Planes<Isa>& b) {
-    const auto below = Isa::Or(Isa::AndNot(b.b1, c.b1),
-                               Isa::AndNot(Isa::Xor(c.b1, b.b1), Isa::AndNot(b.b0, c.b0)));
-    return Isa::Or(Isa::AndNot(b.b2, c.b2), Isa::AndNot(Isa::Xor(c.b2, b.b2), below));
+    return Isa::Above(c.b2, b.b2, Isa::Above(c.b1, b.b1, Isa::AndNot(b.b0, c.b0)));
 }
 
 /// Counts every draw against the bets of words w..w + kWords − 1.
