@@ -43,8 +43,8 @@ const char* const kHelp = KOLOMIR_USAGE
     "runs the plain reference instead (src/report/literal_check.cpp in the sources): every bet\n"
     "number compared with every drawn number, far slower, there to check the fast run by. The\n"
     "report and the tables are the same byte for byte whichever is chosen.\n"
-    "Exit status: 0 when the report is written, 1 when a file cannot be read or the report\n"
-    "cannot be written, 2 on wrong arguments.\n";
+    "Exit status: 0 when the report (or the table or summary) is written, 1 when a file cannot\n"
+    "be read or the output cannot be written, 2 on wrong arguments.\n";
 
 #undef KOLOMIR_USAGE
 
@@ -85,13 +85,11 @@ void Choose(Command& command, Command::Action action) {
 Command ParseCommandLine(std::span<const char* const> arguments) {
     Command command;
     command.historyPath = kHistoryFileName;
-    bool betsGiven = false;
     bool optionsEnded = false;
     const auto takeBets = [&](std::string_view path) {
-        if (betsGiven)
+        if (command.betsPath)
             throw UsageError("only one bet list can be checked at a time");
         command.betsPath = path;
-        betsGiven = true;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -137,10 +135,10 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
     if (command.shablon && command.action != Command::Action::Report)
         throw UsageError(std::string("--shablon belongs to the report, not to ") +
                          NameOf(command.action));
-    if (historyAlone && betsGiven)
+    if (historyAlone && command.betsPath)
         throw UsageError(std::string(NameOf(command.action)) +
                          " tells of the history alone: it takes no bet list");
-    if (!betsGiven && command.action == Command::Action::Report)
+    if (!command.betsPath && command.action == Command::Action::Report)
         throw UsageError("no bet list given");
     return command;
 }

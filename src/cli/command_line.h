@@ -4,6 +4,7 @@
 
 #include "report/run_check.h"
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,9 +25,8 @@ struct Command {
     Action action = Action::Report;
     bool shablon = false;
     std::string historyPath;
-    /// The bet list; empty when none was given, which only the summary and the history's tables
-    /// allow.
-    std::string betsPath;
+    /// The bet list; none only for the summary and the history's tables.
+    std::optional<std::string> betsPath;
 };
 
 /// Arguments that kolomir-report cannot make sense of; what() says why.

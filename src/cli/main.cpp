@@ -81,8 +81,8 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
     const std::string separator = UserDecimalSeparator();
     const auto model = std::make_unique<kolomir::Model>();
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
-    if (!command.betsPath.empty())
-        WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
+    if (command.betsPath)
+        WarnAboutSkippedLines(kolomir::ReadBets(*model, *command.betsPath), *command.betsPath);
     kolomir::cli::StreamSink sink(STDOUT_FILENO);
     // The tables and the summary go out through the report's own sink, in pieces of whole lines.
     const kolomir::TextOut out = [&](std::string_view lines) { sink.PrintBlock(lines); };
@@ -98,7 +98,7 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
         break;
     case Command::Action::Summary: {
         std::optional<kolomir::BetTotals> actual;
-        if (!command.betsPath.empty())
+        if (command.betsPath)
             actual = kolomir::Total(Accounts(*model, counting));
         out(kolomir::SummaryText(kolomir::CountNumbers(*model),
                                  kolomir::ExpectedTicketReturn(*model), actual, separator));

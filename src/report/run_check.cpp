@@ -3,6 +3,7 @@
 // The check run the program executes: every bet is counted against a whole draw at once by a
 // kernel, the draw lines are written straight into large blocks, and long runs share the draws
 // between two threads. literal_check.cpp holds the plain reference that it must match.
+// Asked for them, it also gives each bet's own account, from the same kernels.
 
 #include "report/run_check.h"
 
@@ -170,8 +171,8 @@ void Run(Model& model, bool shablon, ReportSink& sink, std::string_view decimalS
         }
     }
 
-    // Counted after the draw lines, so that a window's Stop, which ends the run at its next line,
-    // waits for them only as long as they take.
+    // From the same bit rows as the draw lines, counted the other way round: every draw over one
+    // vector of bets at a time (generic/count_bets.h tells why).
     std::vector<BetResult> counted;
     if (accounts)
         counted = detail::CountBetAccounts(model, bets, kernel, Threads(settings, bets, lastDraw),

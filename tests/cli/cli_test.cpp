@@ -225,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "kolomir-report: only one bet list can be checked at a time\n" + kUsage},
+        CliCase{"AnEmptyBetListName", {"--bets-csv="}, 1, "", "kolomir-report: File not found\n"},
         CliCase{"BetsCsvWithoutAFile",
                 {"--bets-csv"},
                 2,
