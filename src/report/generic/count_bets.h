@@ -96,6 +96,8 @@ KOLOMIR_KERNEL_TARGET void CountBetsTile(const BetLayout& bets, const DrawSlots&
     constexpr std::size_t kSums = 6;   // b0, b1, b2, b0·b1, b0·b2, b1·b2
     constexpr std::size_t kPlanes = 8; // planes per carry-save step
     constexpr std::size_t kLevels = 6 + kHighBits;
+    // A group is eight carry-save steps of eight draws: one step of the second counter.
+    static_assert(kDrawGroup == kPlanes * kPlanes);
 
     // The tile's slice of every number's row, close together.
     alignas(64) std::array<std::array<std::uint64_t, kWords>, kNumberRows> rows;
