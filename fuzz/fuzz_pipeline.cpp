@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a "Show": history bytes and bet bytes through both readers into a check run.
 // The literal run's report is checked for its invariants as it is printed, and every kernel this
-// machine runs, on one thread and on two, must write exactly that report and leave the same
-// tables: any difference stops the fuzzer.
+// machine runs, on one thread and on two, must write exactly that report, give each bet exactly
+// the literal run's own account and leave the same tables: any difference stops the fuzzer. The
+// literal accounts must add up to the literal report's Kols and totals.
 #include "files/read_bets.h"
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "fuzz_support.h"
+#include "report/format_general.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
 #include "support/text_sink.h"
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace kolomir;
 
@@ -87,22 +90,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     CheckingSink literal;
-    RunCheckLiteral(*model, shablon, literal, ",");
+    std::vector<BetResult> literalBets;
+    RunCheckLiteral(*model, shablon, literal, literalBets, ",");
     Extended pairs = 0;
     for (const Extended count : model->Kols)
         pairs += count;
     const Extended draws = model->DrawCursor > 0 ? Extended(model->DrawCursor - 1) : 0;
     if (pairs != Extended(model->BetCount) * draws || literal.clears != 1)
         std::abort();
+    const BetTotals totals = Total(literalBets);
+    const std::string& report = literal.text.Text();
+    if (totals.bets != model->BetCount ||
+        report.find("\nРасход = " + FormatGeneral(Extended(totals.cost), ",") + "\n") ==
+            std::string::npos ||
+        report.find("\nДоход = " + FormatGeneral(Extended(totals.winnings), ",") + "\n") ==
+            std::string::npos)
+        std::abort();
+    for (std::size_t m = 0; m < totals.draws.size(); ++m) {
+        if (Extended(totals.draws[m]) != model->Kols[m])
+            std::abort();
+    }
 
     const MatchRow kols = model->Kols;
     const auto bands = model->BandCounters;
     for (const Kernel kernel : AvailableKernels()) {
         for (const int threads : {1, 2}) {
             TextSink fast;
-            RunCheck(*model, shablon, fast, ",", CheckSettings{kernel, threads, blockDraws});
+            std::vector<BetResult> accounts;
+            const CheckSettings settings{kernel, threads, blockDraws};
+            RunCheck(*model, shablon, fast, accounts, ",", settings);
             if (fast.Text() != literal.text.Text() || model->Kols != kols ||
-                model->BandCounters != bands)
+                model->BandCounters != bands || accounts != literalBets ||
+                CheckBets(*model, settings) != literalBets)
                 std::abort();
         }
     }

@@ -8,26 +8,45 @@
 
 namespace kolomir::cli {
 
-const char* const kUsage = "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n";
+#define KOLOMIR_USAGE                                                                              \
+    "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n"                               \
+    "       kolomir-report [--history FILE] --bets-csv BETS_FILE\n"                                \
+    "       kolomir-report [--history FILE] --numbers-csv | --pairs-csv\n"                         \
+    "       kolomir-report [--history FILE] --summary [BETS_FILE]\n"
 
-const char* const kHelp =
-    "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n"
+const char* const kUsage = KOLOMIR_USAGE;
+
+const char* const kHelp = KOLOMIR_USAGE
     "Checks every bet of BETS_FILE against every draw of the history and writes the report\n"
-    "to standard output.\n"
+    "to standard output; or writes one of the tables or the summary instead.\n"
     "\n"
     "  --shablon         add the six band counters to each draw line\n"
     "  --history FILE    read the draws from FILE instead of 6x45.txt in the current directory\n"
+    "  --bets-csv BETS_FILE\n"
+    "                    each bet's own account over the draws, one CSV row a bet: position,\n"
+    "                    line, numbers, tickets, cost, winnings, profit, return_percent,\n"
+    "                    draws_2 .. draws_6 (draws with 2 .. 6 matches), best_matches, best_draw\n"
+    "  --numbers-csv     each number 1..45 in the history, one CSV row a number: number, drawn,\n"
+    "                    expected, last_draw, draws_since, longest_gap\n"
+    "  --pairs-csv       each of the 990 pairs of numbers: first, second, drawn_together\n"
+    "  --summary         whether the numbers came up as a fair draw makes them (a chi-square\n"
+    "                    test with its p-value), and the game's expected return beside what\n"
+    "                    the bets of BETS_FILE returned, when it is given\n"
     "  --help            print this help and exit\n"
     "  --version         print the version and exit\n"
     "\n"
-    "Numbers use the decimal separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "The report and the summary use the decimal separator of the locale (LC_ALL, LC_NUMERIC,\n"
+    "LANG). The tables are CSV as RFC 4180 has it: UTF-8, a header row, commas, lines ended by\n"
+    "CR LF, \".\" as the decimal point whatever the locale, money in whole units.\n"
     "KOLOMIR_KERNEL=portable|avx2|avx512 picks the counting kernel (the default is the fastest\n"
     "this machine runs) and KOLOMIR_THREADS=1|2 how many threads count. KOLOMIR_KERNEL=literal\n"
     "runs the plain reference instead (src/report/literal_check.cpp in the sources): every bet\n"
     "number compared with every drawn number, far slower, there to check the fast run by. The\n"
-    "report is the same byte for byte whichever is chosen.\n"
-    "Exit status: 0 when the report is written, 1 when a file cannot be read or the report\n"
-    "cannot be written, 2 on wrong arguments.\n";
+    "report and the tables are the same byte for byte whichever is chosen.\n"
+    "Exit status: 0 when the report (or the table or summary) is written, 1 when a file cannot\n"
+    "be read or the output cannot be written, 2 on wrong arguments.\n";
+
+#undef KOLOMIR_USAGE
 
 const char* const kVersion =
     "kolomir-report " KOLOMIR_VERSION "\n"
@@ -36,19 +55,47 @@ const char* const kVersion =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
+namespace {
+
+const char* NameOf(Command::Action action) {
+    switch (action) {
+    case Command::Action::BetsCsv:
+        return "--bets-csv";
+    case Command::Action::NumbersCsv:
+        return "--numbers-csv";
+    case Command::Action::PairsCsv:
+        return "--pairs-csv";
+    case Command::Action::Summary:
+        return "--summary";
+    default:
+        return "the report";
+    }
+}
+
+// The report, or the one table or summary asked for instead of it.
+void Choose(Command& command, Command::Action action) {
+    if (command.action != Command::Action::Report && command.action != action)
+        throw UsageError(std::string(NameOf(command.action)) + " and " + NameOf(action) +
+                         " cannot be written together: ask for one at a time");
+    command.action = action;
+}
+
+} // namespace
+
 Command ParseCommandLine(std::span<const char* const> arguments) {
     Command command;
     command.historyPath = kHistoryFileName;
-    bool betsGiven = false;
     bool optionsEnded = false;
+    const auto takeBets = [&](std::string_view path) {
+        if (command.betsPath)
+            throw UsageError("only one bet list can be checked at a time");
+        command.betsPath = path;
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
         if (!isOption) {
-            if (betsGiven)
-                throw UsageError("only one bet list can be checked at a time");
-            command.betsPath = argument;
-            betsGiven = true;
+            takeBets(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help") {
@@ -65,11 +112,33 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
             command.historyPath = arguments[++i];
         } else if (argument.starts_with("--history=")) {
             command.historyPath = argument.substr(std::string_view("--history=").size());
+        } else if (argument == "--bets-csv") {
+            if (i + 1 == arguments.size())
+                throw UsageError("--bets-csv needs a bet list");
+            Choose(command, Command::Action::BetsCsv);
+            takeBets(arguments[++i]);
+        } else if (argument.starts_with("--bets-csv=")) {
+            Choose(command, Command::Action::BetsCsv);
+            takeBets(argument.substr(std::string_view("--bets-csv=").size()));
+        } else if (argument == "--numbers-csv") {
+            Choose(command, Command::Action::NumbersCsv);
+        } else if (argument == "--pairs-csv") {
+            Choose(command, Command::Action::PairsCsv);
+        } else if (argument == "--summary") {
+            Choose(command, Command::Action::Summary);
         } else {
             throw UsageError("unknown option '" + std::string(argument) + "'");
         }
     }
-    if (!betsGiven)
+    const bool historyAlone = command.action == Command::Action::NumbersCsv ||
+                              command.action == Command::Action::PairsCsv;
+    if (command.shablon && command.action != Command::Action::Report)
+        throw UsageError(std::string("--shablon belongs to the report, not to ") +
+                         NameOf(command.action));
+    if (historyAlone && command.betsPath)
+        throw UsageError(std::string(NameOf(command.action)) +
+                         " tells of the history alone: it takes no bet list");
+    if (!command.betsPath && command.action == Command::Action::Report)
         throw UsageError("no bet list given");
     return command;
 }

@@ -4,6 +4,7 @@
 
 #include "report/run_check.h"
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -12,11 +13,20 @@ namespace kolomir::cli {
 
 /// What kolomir-report was asked to do.
 struct Command {
-    enum class Action { Report, Help, Version };
+    enum class Action {
+        Report,     ///< the report of the bet list
+        BetsCsv,    ///< each bet's own account, as CSV
+        NumbersCsv, ///< the numbers 1..45 of the history, as CSV
+        PairsCsv,   ///< the pairs of numbers of the history, as CSV
+        Summary,    ///< the fairness test and the expected return, as text
+        Help,
+        Version,
+    };
     Action action = Action::Report;
     bool shablon = false;
     std::string historyPath;
-    std::string betsPath;
+    /// The bet list; none only for the summary and the history's tables.
+    std::optional<std::string> betsPath;
 };
 
 /// Arguments that kolomir-report cannot make sense of; what() says why.
@@ -31,7 +41,7 @@ struct Counting {
     CheckSettings settings;
 };
 
-/// The one-line synopsis, ending in a newline.
+/// The synopsis, one line for each way to call the command, ending in a newline.
 extern const char* const kUsage;
 
 /// The --help text, ending in a newline.

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kolomir-report: the check run of the program without its window. It loads the history and a
-// bet list the way the program does and writes the report to standard output.
+// bet list the way the program does and writes the report to standard output, or one of the
+// tables of the bets' accounts and the numbers' story, or their summary.
 
 #include "cli/command_line.h"
 #include "cli/stream_sink.h"
@@ -12,7 +13,9 @@
 #include "platform/decimal_separator.h"
 #include "platform/write_all.h"
 #include "report/literal_check.h"
+#include "report/number_stats.h"
 #include "report/run_check.h"
+#include "report/table_text.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -60,16 +64,45 @@ int PrintAndExit(std::string_view text) {
     return 0;
 }
 
+std::vector<kolomir::BetResult> Accounts(const kolomir::Model& model,
+                                         const kolomir::cli::Counting& counting) {
+    return counting.literal ? kolomir::CheckBetsLiteral(model)
+                            : kolomir::CheckBets(model, counting.settings);
+}
+
 int Report(const Command& command, const kolomir::cli::Counting& counting) {
     const std::string separator = UserDecimalSeparator();
     const auto model = std::make_unique<kolomir::Model>();
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
-    WarnAboutSkippedLines(kolomir::ReadBets(*model, command.betsPath), command.betsPath);
+    if (command.betsPath)
+        WarnAboutSkippedLines(kolomir::ReadBets(*model, *command.betsPath), *command.betsPath);
     kolomir::cli::StreamSink sink(STDOUT_FILENO);
-    if (counting.literal) {
-        kolomir::RunCheckLiteral(*model, command.shablon, sink, separator);
-    } else {
-        kolomir::RunCheck(*model, command.shablon, sink, separator, counting.settings);
+    // The tables and the summary go out through the report's own sink, in pieces of whole lines.
+    const kolomir::TextOut out = [&](std::string_view lines) { sink.PrintBlock(lines); };
+    switch (command.action) {
+    case Command::Action::BetsCsv:
+        kolomir::WriteBetsCsv(Accounts(*model, counting), out);
+        break;
+    case Command::Action::NumbersCsv:
+        kolomir::WriteNumbersCsv(kolomir::CountNumbers(*model), out);
+        break;
+    case Command::Action::PairsCsv:
+        kolomir::WritePairsCsv(kolomir::CountNumbers(*model), out);
+        break;
+    case Command::Action::Summary: {
+        std::optional<kolomir::BetTotals> actual;
+        if (command.betsPath)
+            actual = kolomir::Total(Accounts(*model, counting));
+        out(kolomir::SummaryText(kolomir::CountNumbers(*model),
+                                 kolomir::ExpectedTicketReturn(*model), actual, separator));
+        break;
+    }
+    default:
+        if (counting.literal)
+            kolomir::RunCheckLiteral(*model, command.shablon, sink, separator);
+        else
+            kolomir::RunCheck(*model, command.shablon, sink, separator, counting.settings);
+        break;
     }
     sink.Finish();
     return 0;
@@ -95,7 +128,7 @@ int main(int argc, char** argv) {
         return PrintAndExit(kolomir::cli::kHelp);
     case Command::Action::Version:
         return PrintAndExit(kolomir::cli::kVersion);
-    case Command::Action::Report:
+    default:
         break;
     }
     kolomir::cli::Counting counting;

@@ -19,6 +19,8 @@ SkippedLines ReadBets(Model& model, const std::string& path) {
             continue;
         if (const AddResult result = AddBetArr(model, numbers); result != AddResult::Stored)
             skipped.Add(result, reader.LineNumber());
+        else
+            model.BetLines[model.BetCount - 1] = reader.LineNumber();
     }
     reader.Close();
     return skipped;

@@ -28,6 +28,7 @@ inline constexpr int kMinBetSize = 5;             ///< first row of the price ta
 inline constexpr int kMaxBetSizeRow = 19;         ///< last row of the price tables
 inline constexpr int kMaxMatches = 6;             ///< match counts 0..6
 inline constexpr int kBandCount = 6;
+inline constexpr int kHighestNumber = 45; ///< the game draws numbers 1..45
 
 /// A fixed-capacity table indexed First..Last, zero-filled at creation; it never grows.
 /// Like the original tables it does not check its index: writers keep within the range.
@@ -80,6 +81,7 @@ struct BetRecord {
     std::array<std::uint8_t, 20> Numbers{};
 
     std::uint8_t At(int position) const { return Numbers[std::size_t(position - 1)]; }
+    bool operator==(const BetRecord&) const = default;
 };
 static_assert(sizeof(BetRecord) == 21);
 
@@ -96,6 +98,8 @@ struct Model {
     std::int32_t DrawCount = 0;
     std::int32_t DrawCursor = 0;
     Table<BetRecord, 0, kBetSlots - 1> BetTable;
+    /// The line of the bet list each bet of BetTable was read from, 1-based.
+    Table<std::int64_t, 0, kBetSlots - 1> BetLines;
     std::int32_t BetCount = 0;
     MatchRow PrizeByMatches{};
     Table<Extended, kMinBetSize, kMaxBetSizeRow> BetCostTable;

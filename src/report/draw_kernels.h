@@ -3,9 +3,11 @@
 #pragma once
 
 // The kernels: each counts one draw against every bet, writes the draw line's run of counts and
-// adds the draw to its tallies. They differ only in the instructions they use.
+// adds the draw to its tallies; and each counts every draw against a run of bets for the bets'
+// own accounts. They differ only in the instructions they use.
 
 #include "report/bet_layout.h"
+#include "report/bet_results.h"
 #include "report/kernel.h"
 #include "report/tallies.h"
 
@@ -13,6 +15,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 namespace kolomir::detail {
 
@@ -35,6 +38,37 @@ char* CountDrawPortable(const BetLayout& bets, const DrawRow& draw, char* out, T
 #if defined(__x86_64__)
 char* CountDrawAvx2(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies);
 char* CountDrawAvx512(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies);
+#endif
+
+/// Draws are taken by the per-bet count in groups of this many.
+inline constexpr std::size_t kDrawGroup = 64;
+
+/// The draws of a run as the per-bet count reads them: the latest first, each as the rows of its
+/// six numbers (0 for a number outside 1..63), padded to whole groups with draws of six 0s, which
+/// match nothing.
+struct DrawSlots {
+    std::int32_t lastDraw = 0;
+    std::vector<std::array<std::uint8_t, 6>> rows;
+};
+
+/// Counts every draw of `draws` against the bitset bets of words firstWord..endWord − 1 (multiples
+/// of kVectorWords) and writes each one's draws, bestMatches and bestDraw into `results`, indexed
+/// by slot, for the slots below `betCount`. The side-path bets of those words get the counts of
+/// a bet that matches nothing, for the side path to overwrite.
+using BetsKernel = void (*)(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                            std::size_t endWord, std::int32_t betCount, BetResult* results);
+
+/// The kernel's per-bet function; the machine must be able to run it.
+BetsKernel BetsKernelFunction(Kernel kernel);
+
+/// The BetsKernel of each kernel.
+void CountBetsPortable(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                       std::size_t endWord, std::int32_t betCount, BetResult* results);
+#if defined(__x86_64__)
+void CountBetsAvx2(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                   std::size_t endWord, std::int32_t betCount, BetResult* results);
+void CountBetsAvx512(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                     std::size_t endWord, std::int32_t betCount, BetResult* results);
 #endif
 
 /// The six bitsets of a draw's numbers; a number drawn twice gives its row twice.

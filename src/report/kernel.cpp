@@ -92,6 +92,19 @@ DrawKernel KernelFunction(Kernel kernel) {
     }
 }
 
+BetsKernel BetsKernelFunction(Kernel kernel) {
+    switch (kernel) {
+#if defined(__x86_64__)
+    case Kernel::Avx512:
+        return &CountBetsAvx512;
+    case Kernel::Avx2:
+        return &CountBetsAvx2;
+#endif
+    default:
+        return &CountBetsPortable;
+    }
+}
+
 } // namespace detail
 
 } // namespace kolomir

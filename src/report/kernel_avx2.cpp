@@ -20,6 +20,7 @@
 #define KOLOMIR_KERNEL_TARGET __attribute__((target(KOLOMIR_AVX2_SET)))
 KOLOMIR_TARGET_REGION(KOLOMIR_AVX2_SET)
 
+#include "report/generic/count_bets.h"
 #include "report/generic/count_draw.h"
 
 namespace kolomir::detail {
@@ -55,6 +56,12 @@ struct Avx2 {
     }
     static Vector Xor(Vector a, Vector b) { return _mm256_xor_si256(a, b); }
     static Vector And(Vector a, Vector b) { return _mm256_and_si256(a, b); }
+    static Vector Or(Vector a, Vector b) { return _mm256_or_si256(a, b); }
+    static Vector AndNot(Vector a, Vector b) { return _mm256_andnot_si256(a, b); }
+    static Vector Above(Vector c, Vector b, Vector lower) {
+        return _mm256_or_si256(AndNot(b, c), AndNot(Xor(c, b), lower));
+    }
+    static bool Any(Vector v) { return !_mm256_testz_si256(v, v); }
     static Vector Xor3(Vector a, Vector b, Vector c) { return Xor(Xor(a, b), c); }
     static Vector Majority(Vector a, Vector b, Vector c) {
         return _mm256_or_si256(And(a, b), And(c, Xor(a, b)));
@@ -120,6 +127,11 @@ private:
 
 char* CountDrawAvx2(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies) {
     return generic::CountDraw<Avx2>(bets, draw, out, tallies);
+}
+
+void CountBetsAvx2(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                   std::size_t endWord, std::int32_t betCount, BetResult* results) {
+    generic::CountBets<Avx2>(bets, draws, firstWord, endWord, betCount, results);
 }
 
 } // namespace kolomir::detail

@@ -21,15 +21,19 @@
 #define KOLOMIR_KERNEL_TARGET __attribute__((target(KOLOMIR_AVX512_SET)))
 KOLOMIR_TARGET_REGION(KOLOMIR_AVX512_SET)
 
+#include "report/generic/count_bets.h"
 #include "report/generic/count_draw.h"
 
 namespace kolomir::detail {
 
 namespace {
 
-// Truth tables for vpternlog: the odd parity of three inputs, and their majority.
+// Truth tables for vpternlog: the odd parity of three inputs, their majority, and the second
+// without the first.
 constexpr int kXor3 = 0x96;
 constexpr int kMajority = 0xE8;
+constexpr int kAndNot = 0x0C; // not a, and b
+constexpr int kAbove = 0xB2;  // a and not b, or a equal to b and c
 
 struct Avx512 {
     using Vector = __m512i;
@@ -39,6 +43,14 @@ struct Avx512 {
     static void Store(std::uint64_t* words, Vector v) { _mm512_store_si512(words, v); }
     static Vector Xor(Vector a, Vector b) { return _mm512_xor_si512(a, b); }
     static Vector And(Vector a, Vector b) { return _mm512_and_si512(a, b); }
+    static Vector Or(Vector a, Vector b) { return _mm512_or_si512(a, b); }
+    // GCC 12's _mm512_andnot_si512 passes an undefined vector that -Wmaybe-uninitialized
+    // flags; the same truth table through vpternlog is one instruction too.
+    static Vector AndNot(Vector a, Vector b) { return _mm512_ternarylogic_epi64(a, b, b, kAndNot); }
+    static Vector Above(Vector c, Vector b, Vector lower) {
+        return _mm512_ternarylogic_epi64(c, b, lower, kAbove);
+    }
+    static bool Any(Vector v) { return _mm512_test_epi64_mask(v, v) != 0; }
     static Vector Xor3(Vector a, Vector b, Vector c) {
         return _mm512_ternarylogic_epi64(a, b, c, kXor3);
     }
@@ -75,6 +87,11 @@ struct Avx512 {
 
 char* CountDrawAvx512(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies) {
     return generic::CountDraw<Avx512>(bets, draw, out, tallies);
+}
+
+void CountBetsAvx512(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                     std::size_t endWord, std::int32_t betCount, BetResult* results) {
+    generic::CountBets<Avx512>(bets, draws, firstWord, endWord, betCount, results);
 }
 
 } // namespace kolomir::detail

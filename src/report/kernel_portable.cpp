@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #define KOLOMIR_KERNEL_TARGET
+#include "report/generic/count_bets.h"
 #include "report/generic/count_draw.h"
 
 namespace kolomir::detail {
@@ -25,6 +26,10 @@ struct Portable {
     static void Store(std::uint64_t* words, Vector v) { *words = v; }
     static Vector Xor(Vector a, Vector b) { return a ^ b; }
     static Vector And(Vector a, Vector b) { return a & b; }
+    static Vector Or(Vector a, Vector b) { return a | b; }
+    static Vector AndNot(Vector a, Vector b) { return ~a & b; }
+    static Vector Above(Vector c, Vector b, Vector lower) { return (c & ~b) | (~(c ^ b) & lower); }
+    static bool Any(Vector v) { return v != 0; }
     static Vector Xor3(Vector a, Vector b, Vector c) { return a ^ b ^ c; }
     static Vector Majority(Vector a, Vector b, Vector c) { return (a & b) | (c & (a ^ b)); }
     static Vector Zero() { return 0; }
@@ -45,6 +50,11 @@ struct Portable {
 
 char* CountDrawPortable(const BetLayout& bets, const DrawRow& draw, char* out, Tallies& tallies) {
     return generic::CountDraw<Portable>(bets, draw, out, tallies);
+}
+
+void CountBetsPortable(const BetLayout& bets, const DrawSlots& draws, std::size_t firstWord,
+                       std::size_t endWord, std::int32_t betCount, BetResult* results) {
+    generic::CountBets<Portable>(bets, draws, firstWord, endWord, betCount, results);
 }
 
 } // namespace kolomir::detail

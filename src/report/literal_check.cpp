@@ -26,12 +26,15 @@ int LiteralMatches(const BetRecord& bet, const DrawRow& draw) {
     return matches;
 }
 
-void RunCheckLiteral(Model& model, bool shablon, ReportSink& sink,
-                     std::string_view decimalSeparator) {
+namespace {
+
+void Run(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
+         std::vector<BetResult>* accounts) {
     const RunExtent extent = StartReport(model, sink);
     const std::int32_t lastDraw = extent.lastDraw;
     const std::int32_t betCount = extent.betCount;
 
+    std::vector<BetResult> counted(accounts ? std::size_t(betCount) : 0);
     std::vector<int> counts(std::size_t(betCount), 0);
     PairCounts pairs;
     std::string line;
@@ -44,6 +47,8 @@ void RunCheckLiteral(Model& model, bool shablon, ReportSink& sink,
             const BetRecord& bet = model.BetTable[slot];
             const int matches = LiteralMatches(bet, numbers);
             counts[std::size_t(slot)] = matches;
+            if (accounts)
+                detail::AddDraw(counted[std::size_t(slot)], matches, draw);
             if (matches >= 2)
                 AppendDecimal(line, matches);
             pairs.Add(PriceRow(bet.Size), matches);
@@ -70,6 +75,34 @@ void RunCheckLiteral(Model& model, bool shablon, ReportSink& sink,
         bigWins.Flush();
     }
     PrintKols(model, sink, pairs);
+    if (accounts) {
+        detail::PriceBetResults(model, lastDraw, counted);
+        *accounts = std::move(counted);
+    }
+}
+
+} // namespace
+
+void RunCheckLiteral(Model& model, bool shablon, ReportSink& sink,
+                     std::string_view decimalSeparator) {
+    Run(model, shablon, sink, decimalSeparator, nullptr);
+}
+
+void RunCheckLiteral(Model& model, bool shablon, ReportSink& sink, std::vector<BetResult>& bets,
+                     std::string_view decimalSeparator) {
+    Run(model, shablon, sink, decimalSeparator, &bets);
+}
+
+std::vector<BetResult> CheckBetsLiteral(const Model& model) {
+    const RunExtent extent = ExtentOf(model);
+    std::vector<BetResult> bets(std::size_t(extent.betCount));
+    for (std::int32_t slot = 0; slot < extent.betCount; ++slot) {
+        for (std::int32_t draw = 1; draw <= extent.lastDraw; ++draw)
+            detail::AddDraw(bets[std::size_t(slot)],
+                            LiteralMatches(model.BetTable[slot], model.DrawTable[draw]), draw);
+    }
+    detail::PriceBetResults(model, extent.lastDraw, bets);
+    return bets;
 }
 
 } // namespace kolomir

@@ -8,9 +8,11 @@
 // command runs it on request (KOLOMIR_KERNEL=literal) so that any report can be checked by hand.
 
 #include "model/model.h"
+#include "report/bet_results.h"
 #include "report/report_sink.h"
 
 #include <string_view>
+#include <vector>
 
 namespace kolomir {
 
@@ -20,5 +22,12 @@ int LiteralMatches(const BetRecord& bet, const DrawRow& draw);
 /// The same report as RunCheck, and the same tables after it, counted by LiteralMatches.
 void RunCheckLiteral(Model& model, bool shablon, ReportSink& sink,
                      std::string_view decimalSeparator = ".");
+
+/// The same report, and each bet's own account in `bets`, counted bet by bet and draw by draw.
+void RunCheckLiteral(Model& model, bool shablon, ReportSink& sink, std::vector<BetResult>& bets,
+                     std::string_view decimalSeparator = ".");
+
+/// Each bet's own account as RunCheckLiteral gives it, without the report.
+std::vector<BetResult> CheckBetsLiteral(const Model& model);
 
 } // namespace kolomir

@@ -41,13 +41,17 @@ void AppendBetMarkup(std::string& text, const BetRecord& bet, const DrawRow& dra
 
 } // namespace
 
-RunExtent StartReport(Model& model, ReportSink& sink) {
-    sink.Clear();
-    model.Kols.fill(0);
+RunExtent ExtentOf(const Model& model) {
     // The loaders keep both counts within the tables; the clamps only make sure that no count
     // set by other means sends the run past them.
     return {std::clamp(model.DrawCursor - 1, 0, kMaxDraws),
             std::clamp(model.BetCount, 0, kBetSlots)};
+}
+
+RunExtent StartReport(Model& model, ReportSink& sink) {
+    sink.Clear();
+    model.Kols.fill(0);
+    return ExtentOf(model);
 }
 
 void BigWinPrinter::Print(const BetRecord& bet, const DrawRow& draw, int matches) {

@@ -21,7 +21,10 @@ struct RunExtent {
     std::int32_t betCount; ///< bets 0..betCount − 1
 };
 
-/// Clears the report and Kols, and returns what the run checks, never past the tables.
+/// What a run of `model` checks, never past the tables.
+RunExtent ExtentOf(const Model& model);
+
+/// Clears the report and Kols, and returns what the run checks (ExtentOf).
 RunExtent StartReport(Model& model, ReportSink& sink);
 
 /// Prints the five totals lines.

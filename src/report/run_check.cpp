@@ -3,9 +3,11 @@
 // The check run the program executes: every bet is counted against a whole draw at once by a
 // kernel, the draw lines are written straight into large blocks, and long runs share the draws
 // between two threads. literal_check.cpp holds the plain reference that it must match.
+// Asked for them, it also gives each bet's own account, from the same kernels.
 
 #include "report/run_check.h"
 
+#include "report/bet_accounts.h"
 #include "report/bet_layout.h"
 #include "report/count_bands.h"
 #include "report/draw_kernels.h"
@@ -92,6 +94,17 @@ int Threads(const CheckSettings& settings, const BetLayout& bets, std::int32_t l
     return detail::AutoThreads(bets, lastDraw, std::thread::hardware_concurrency());
 }
 
+Kernel RunnableKernel(const CheckSettings& settings) {
+    const Kernel kernel = settings.kernel.value_or(FastestKernel());
+    if (!CanRun(kernel))
+        throw std::invalid_argument("this machine cannot run the " +
+                                    std::string(KernelName(kernel)) + " kernel");
+    return kernel;
+}
+
+void Run(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
+         const CheckSettings& settings, std::vector<BetResult>* accounts);
+
 } // namespace
 
 int detail::AutoThreads(const BetLayout& bets, std::int32_t lastDraw, unsigned cores) {
@@ -102,10 +115,27 @@ int detail::AutoThreads(const BetLayout& bets, std::int32_t lastDraw, unsigned c
 
 void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
               const CheckSettings& settings) {
-    const Kernel kernel = settings.kernel.value_or(FastestKernel());
-    if (!CanRun(kernel))
-        throw std::invalid_argument("this machine cannot run the " +
-                                    std::string(KernelName(kernel)) + " kernel");
+    Run(model, shablon, sink, decimalSeparator, settings, nullptr);
+}
+
+void RunCheck(Model& model, bool shablon, ReportSink& sink, std::vector<BetResult>& bets,
+              std::string_view decimalSeparator, const CheckSettings& settings) {
+    Run(model, shablon, sink, decimalSeparator, settings, &bets);
+}
+
+std::vector<BetResult> CheckBets(const Model& model, const CheckSettings& settings) {
+    const Kernel kernel = RunnableKernel(settings);
+    const RunExtent extent = ExtentOf(model);
+    const BetLayout bets = detail::PrepareBets(model, extent.betCount);
+    return detail::CountBetAccounts(model, bets, kernel, Threads(settings, bets, extent.lastDraw),
+                                    extent.lastDraw, extent.betCount);
+}
+
+namespace {
+
+void Run(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator,
+         const CheckSettings& settings, std::vector<BetResult>* accounts) {
+    const Kernel kernel = RunnableKernel(settings);
     const RunExtent extent = StartReport(model, sink);
     const std::int32_t lastDraw = extent.lastDraw;
     const std::int32_t betCount = extent.betCount;
@@ -141,6 +171,13 @@ void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view dec
         }
     }
 
+    // From the same bit rows as the draw lines, counted the other way round: every draw over one
+    // vector of bets at a time (generic/count_bets.h tells why).
+    std::vector<BetResult> counted;
+    if (accounts)
+        counted = detail::CountBetAccounts(model, bets, kernel, Threads(settings, bets, lastDraw),
+                                           lastDraw, betCount);
+
     tallies[0].Add(tallies[1]);
     PairCounts pairs;
     tallies[0].AddTo(pairs, bets, std::uint64_t(lastDraw));
@@ -157,6 +194,10 @@ void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view dec
         model.BandCounters = BandsOf(latest);
     }
     PrintKols(model, sink, pairs);
+    if (accounts)
+        *accounts = std::move(counted);
 }
+
+} // namespace
 
 } // namespace kolomir

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "model/model.h"
+#include "report/bet_results.h"
 #include "report/kernel.h"
 #include "report/report_sink.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kolomir {
 
@@ -31,6 +33,17 @@ struct CheckSettings {
 /// for a kernel this machine cannot run, before it touches the sink.
 void RunCheck(Model& model, bool shablon, ReportSink& sink, std::string_view decimalSeparator = ".",
               const CheckSettings& settings = {});
+
+/// The same run, which also gives each stored bet's own account, in table order, in `bets`: the
+/// records add up to the report's totals and Kols. `bets` is replaced only when the whole report
+/// is written; after an exception it holds what it held before.
+void RunCheck(Model& model, bool shablon, ReportSink& sink, std::vector<BetResult>& bets,
+              std::string_view decimalSeparator = ".", const CheckSettings& settings = {});
+
+/// Each stored bet's own account over draws 1..DrawCursor − 1, as RunCheck gives it beside the
+/// report, without the report. Throws std::invalid_argument for a kernel this machine cannot
+/// run.
+std::vector<BetResult> CheckBets(const Model& model, const CheckSettings& settings = {});
 
 namespace detail {
 

@@ -28,7 +28,10 @@ namespace kolomir {
 namespace {
 
 const std::string kData = std::string(KOLOMIR_TEST_DATA) + "/cli/";
-const std::string kUsage = "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n";
+const std::string kUsage = "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n"
+                           "       kolomir-report [--history FILE] --bets-csv BETS_FILE\n"
+                           "       kolomir-report [--history FILE] --numbers-csv | --pairs-csv\n"
+                           "       kolomir-report [--history FILE] --summary [BETS_FILE]\n";
 const std::string kVersion =
     "kolomir-report 1.1.0.0\n"
     "Copyright (C) 2026 The Kolomir developers\n"
@@ -169,6 +172,65 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "kolomir-report: --history needs a file name\n" + kUsage},
+        CliCase{"BetsCsv",
+                {"--history", "history.txt", "--bets-csv", "bets.txt"},
+                0,
+                "@worked_bets.csv",
+                ""},
+        CliCase{"BetsCsvJoinedAndFromTheWorkingFolder",
+                {"--bets-csv=bets.txt"},
+                0,
+                "@worked_bets.csv",
+                ""},
+        CliCase{"BetsCsvWarnsOfSkippedLinesAndKeepsTheirNumbers",
+                {"--bets-csv", "bets.txt"},
+                0,
+                "position,line,numbers,tickets,cost,winnings,profit,return_percent,draws_2,"
+                "draws_3,draws_4,draws_5,draws_6,best_matches,best_draw\r\n"
+                "1,3,1 2 5 6 7 9,1,100,50,-50,50,1,0,0,0,0,2,2\r\n",
+                "kolomir-report: warning: 1 line of \"bets.txt\" could not be stored and was "
+                "skipped:\nno number other than 0 from the fifth number on: line 2\n",
+                {{"bets.txt", "# mine\n1 2 3 4 0 0\n1 2 5 6 7 9\n"}}},
+        CliCase{"Summary", {"--summary", "bets.txt"}, 0, "@worked_summary.txt", ""},
+        CliCase{"TablesOfTheHistoryAloneNeedIt",
+                {"--history", "none.txt", "--numbers-csv"},
+                1,
+                "",
+                "kolomir-report: none.txt: File not found\n"},
+        CliCase{"BetsCsvOfAMissingBetList",
+                {"--bets-csv", "none.txt"},
+                1,
+                "",
+                "kolomir-report: none.txt: File not found\n"},
+        CliCase{"TwoTablesAtOnce",
+                {"--numbers-csv", "--pairs-csv"},
+                2,
+                "",
+                "kolomir-report: --numbers-csv and --pairs-csv cannot be written together: ask "
+                "for one at a time\n" +
+                    kUsage},
+        CliCase{"BandsWithATable",
+                {"--shablon", "--bets-csv", "bets.txt"},
+                2,
+                "",
+                "kolomir-report: --shablon belongs to the report, not to --bets-csv\n" + kUsage},
+        CliCase{"ABetListWithTheNumbers",
+                {"--numbers-csv", "bets.txt"},
+                2,
+                "",
+                "kolomir-report: --numbers-csv tells of the history alone: it takes no bet list\n" +
+                    kUsage},
+        CliCase{"BetsCsvBesideABetList",
+                {"--bets-csv", "bets.txt", "history.txt"},
+                2,
+                "",
+                "kolomir-report: only one bet list can be checked at a time\n" + kUsage},
+        CliCase{"AnEmptyBetListName", {"--bets-csv="}, 1, "", "kolomir-report: File not found\n"},
+        CliCase{"BetsCsvWithoutAFile",
+                {"--bets-csv"},
+                2,
+                "",
+                "kolomir-report: --bets-csv needs a bet list\n" + kUsage},
         CliCase{"Version", {"--version"}, 0, kVersion, ""},
         CliCase{"VersionWinsOverWhatFollows", {"--version", "--bogus"}, 0, kVersion, ""}),
     [](const auto& run) { return std::string(run.param.name); });
@@ -217,9 +279,13 @@ TEST_F(KolomirReportCounting, GivesTheSameBytesWhicheverWayItCounts) {
     command.Write("long.txt", history_);
     command.Write("many.txt", bets_);
     const std::vector<std::string> arguments = {"--shablon", "--history", "long.txt", "many.txt"};
+    const std::vector<std::string> bets = {"--history", "long.txt", "--bets-csv", "many.txt"};
     const test::ProgramRun literal = command.Run(arguments, With({"KOLOMIR_KERNEL=literal"}));
     ASSERT_EQ(literal.exitCode, 0) << literal.err;
     ASSERT_GT(literal.out.size(), std::size_t(1) << 20);
+    const test::ProgramRun literalBets = command.Run(bets, With({"KOLOMIR_KERNEL=literal"}));
+    ASSERT_EQ(literalBets.exitCode, 0) << literalBets.err;
+    ASSERT_EQ(std::count(literalBets.out.begin(), literalBets.out.end(), '\n'), 1501);
     const std::string worked = test::ReadWhole(kData + "worked_report.txt");
     for (const Kernel kernel : AvailableKernels()) {
         for (const char* threads : {"1", "2"}) {
@@ -231,6 +297,7 @@ TEST_F(KolomirReportCounting, GivesTheSameBytesWhicheverWayItCounts) {
             EXPECT_EQ(run.exitCode, 0) << run.err;
             EXPECT_TRUE(run.out == literal.out) << "the report differs from the literal one";
             EXPECT_EQ(command.Run({"bets.txt"}, environment).out, worked);
+            EXPECT_EQ(command.Run(bets, environment).out, literalBets.out);
         }
     }
 }
@@ -274,6 +341,9 @@ TEST(KolomirReportHelp, GoesToStandardOutput) {
     EXPECT_TRUE(run.out.starts_with(kUsage)) << run.out;
     EXPECT_NE(run.out.find("--shablon"), std::string::npos);
     EXPECT_NE(run.out.find("--history FILE"), std::string::npos);
+    for (const char* option :
+         {"--bets-csv BETS_FILE\n", "--numbers-csv ", "--pairs-csv ", "--summary "})
+        EXPECT_NE(run.out.find(std::string("\n  ") + option), std::string::npos) << option;
     EXPECT_EQ(run.err, "");
 }
 
@@ -423,6 +493,29 @@ TEST_P(KolomirReportLocale, GivesTheDecimalSeparator) {
     EXPECT_NE(run.out.find("\nВозврат, % = " + c.percent + "\n"), std::string::npos) << run.out;
     // Whole numbers never carry a separator.
     EXPECT_NE(run.out.find("\nОбщая прибыль = -100\n"), std::string::npos) << run.out;
+}
+
+TEST(KolomirReportTables, KeepTheDecimalPointInEveryLocale) {
+    if (!CommaLocale::Ready())
+        GTEST_SKIP() << "localedef could not build " << CommaLocale::kName;
+    ReportCommand command;
+    command.Write("history.txt", "1 1 2 10 11 12 13\n2 20 21 22 23 24 25\n3 30 31 32 33 34 35\n");
+    command.Write("bets.txt", "1 2 3 4 5 6\n");
+    const std::vector<std::string> environment = {kPlainEnvironment[0], CommaLocale::LocPath(),
+                                                  "LC_ALL=ru_RU.UTF-8"};
+    const test::ProgramRun bets =
+        command.Run({"--history", "history.txt", "--bets-csv", "bets.txt"}, environment);
+    ASSERT_EQ(bets.exitCode, 0) << bets.err;
+    EXPECT_NE(bets.out.find("\r\n1,1,1 2 3 4 5 6,1,150,50,-100,33.3333333333333,1,0,0,0,0,2,1\r\n"),
+              std::string::npos)
+        << bets.out;
+    const test::ProgramRun numbers =
+        command.Run({"--history", "history.txt", "--numbers-csv"}, environment);
+    EXPECT_NE(numbers.out.find("\r\n1,1,0.4,1,2,2\r\n"), std::string::npos) << numbers.out;
+    // The summary is text for reading, as the report is: the locale's comma.
+    const test::ProgramRun summary =
+        command.Run({"--history", "history.txt", "--summary", "bets.txt"}, environment);
+    EXPECT_NE(summary.out.find("returned 33,3333333333333%"), std::string::npos) << summary.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every kernel against the literal reference on seeded random inputs, many of them hostile:
 // repeated numbers in bets and draws, 0, 46..255, numbers stored from 256 + x, drawn numbers
-// outside a byte, every size mixed, bet counts around the 64-bet word, one draw or none.
+// outside a byte, every size mixed, bet counts around the 64-bet word, one draw or none. The
+// report and each bet's own account must both be the literal run's, and the accounts must add
+// up to the report's totals and Kols.
 
 #include "files/start_up.h"
+#include "report/format_general.h"
 #include "report/literal_check.h"
 #include "report/run_check.h"
 #include "report_fixture.h"
@@ -154,14 +157,42 @@ struct Outcome {
     std::vector<std::string> lines;
     MatchRow kols;
     std::array<std::int32_t, kBandCount> bands;
+    std::vector<BetResult> bets;
 };
 
 template <class Run> Outcome Report(Model& model, Run run) {
     model.Kols.fill(-1);
     model.BandCounters.fill(-1);
     test::RecordingSink sink;
-    run(sink);
-    return {sink.lines, model.Kols, model.BandCounters};
+    std::vector<BetResult> bets(3); // a run must replace what was there
+    run(sink, bets);
+    return {sink.lines, model.Kols, model.BandCounters, bets};
+}
+
+// The value of the report line that starts with `label`.
+std::string Line(const std::vector<std::string>& lines, const std::string& label) {
+    for (const std::string& line : lines) {
+        if (line.starts_with(label))
+            return line.substr(label.size());
+    }
+    return "no line " + label;
+}
+
+// The bets' columns add up to the report: its totals, profit and Kols, exactly.
+void ExpectAddsUpToTheReport(const Outcome& run, const std::string& separator) {
+    const BetTotals totals = Total(run.bets);
+    const auto text = [&](Extended value) { return FormatGeneral(value, separator); };
+    EXPECT_EQ(std::to_string(totals.bets), Line(run.lines, "Ставок = "));
+    EXPECT_EQ(text(Extended(totals.cost)), Line(run.lines, "Расход = "));
+    EXPECT_EQ(text(Extended(totals.winnings)), Line(run.lines, "Доход = "));
+    Extended profit = 0;
+    for (const BetResult& bet : run.bets) {
+        profit += Extended(bet.Profit());
+        EXPECT_EQ(bet.cost + std::uint64_t(bet.Profit()), bet.winnings);
+    }
+    EXPECT_EQ(text(profit), Line(run.lines, "Общая прибыль = "));
+    for (std::size_t m = 0; m < totals.draws.size(); ++m)
+        EXPECT_EQ(Extended(totals.draws[m]), run.kols[m]) << m << " matches";
 }
 
 class KernelProperty : public ::testing::TestWithParam<Kernel> {};
@@ -173,18 +204,27 @@ TEST_P(KernelProperty, GivesTheLiteralReportOnRandomInputs) {
     for (std::uint32_t seed = 1; seed <= 160; ++seed) {
         Scenario s = MakeScenario(seed);
         Model& model = *s.model;
-        const Outcome expected = Report(
-            model, [&](ReportSink& sink) { RunCheckLiteral(model, s.shablon, sink, s.separator); });
+        const Outcome expected = Report(model, [&](ReportSink& sink, std::vector<BetResult>& bets) {
+            RunCheckLiteral(model, s.shablon, sink, bets, s.separator);
+        });
+        ASSERT_EQ(expected.bets, CheckBetsLiteral(model)) << "seed " << seed;
+        {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            ExpectAddsUpToTheReport(expected, s.separator);
+        }
         // One thread, then two with blocks of a few draws so that they take turns.
         for (const CheckSettings& settings :
              {CheckSettings{kernel, 1, 0}, CheckSettings{kernel, 2, 1 + std::int32_t(seed % 4)}}) {
-            const Outcome got = Report(model, [&](ReportSink& sink) {
-                RunCheck(model, s.shablon, sink, s.separator, settings);
+            const Outcome got = Report(model, [&](ReportSink& sink, std::vector<BetResult>& bets) {
+                RunCheck(model, s.shablon, sink, bets, s.separator, settings);
             });
             ASSERT_EQ(got.lines, expected.lines)
                 << "seed " << seed << ", " << settings.threads << " thread(s)";
             ASSERT_EQ(got.kols, expected.kols) << "seed " << seed;
             ASSERT_EQ(got.bands, expected.bands) << "seed " << seed;
+            ASSERT_EQ(got.bets, expected.bets)
+                << "seed " << seed << ", " << settings.threads << " thread(s)";
+            ASSERT_EQ(CheckBets(model, settings), expected.bets) << "seed " << seed;
         }
     }
 }
@@ -201,15 +241,20 @@ TEST_P(KernelProperty, GivesTheLiteralReportOnALongHistory) {
         for (int bet = 0; bet < 1000; ++bet)
             model->BetTable[model->BetCount++] = RandomBet(random, random.Between(6, 19), {1, 0});
         const Outcome expected =
-            Report(*model, [&](ReportSink& sink) { RunCheckLiteral(*model, true, sink); });
+            Report(*model, [&](ReportSink& sink, std::vector<BetResult>& bets) {
+                RunCheckLiteral(*model, true, sink, bets);
+            });
+        ExpectAddsUpToTheReport(expected, ".");
         // The run's own choice of threads and blocks, then two threads on blocks it sizes itself.
         for (const CheckSettings& settings :
              {CheckSettings{kernel, 0, 0}, CheckSettings{kernel, 2, 0}}) {
-            const Outcome got = Report(
-                *model, [&](ReportSink& sink) { RunCheck(*model, true, sink, ".", settings); });
+            const Outcome got = Report(*model, [&](ReportSink& sink, std::vector<BetResult>& bets) {
+                RunCheck(*model, true, sink, bets, ".", settings);
+            });
             EXPECT_EQ(got.lines, expected.lines);
             EXPECT_EQ(got.kols, expected.kols);
             EXPECT_EQ(got.bands, expected.bands);
+            EXPECT_TRUE(got.bets == expected.bets) << "the bets' accounts differ";
         }
     }
 }

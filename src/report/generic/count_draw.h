@@ -39,8 +39,8 @@ template <class Isa> struct Planes { typename Isa::Vector b0, b1, b2; };
 /// Adds the six rows of the drawn numbers bit by bit: two full adders give two sums of three,
 /// and a third adds their carries. A count never passes 6, so three planes hold it.
 template <class Isa>
-KOLOMIR_KERNEL_TARGET inline Planes<Isa> SumRows(const DrawnRows& rows, std::size_t w) {
-    const auto& r = rows.row;
+KOLOMIR_KERNEL_TARGET inline Planes<Isa> SumRows(const std::array<const std::uint64_t*, 6>& r,
+                                                 std::size_t w) {
     const auto x0 = Isa::Load(r[0] + w), x1 = Isa::Load(r[1] + w), x2 = Isa::Load(r[2] + w);
     const auto x3 = Isa::Load(r[3] + w), x4 = Isa::Load(r[4] + w), x5 = Isa::Load(r[5] + w);
     const auto s1 = Isa::Xor3(x0, x1, x2), c1 = Isa::Majority(x0, x1, x2);
@@ -108,7 +108,7 @@ KOLOMIR_KERNEL_TARGET char* CountDraw(const BetLayout& bets, const DrawRow& draw
     };
     MonomialSums<Isa> sums;
     for (std::size_t w = 0; w < words; w += kWords) {
-        const Planes<Isa> p = SumRows<Isa>(rows, w);
+        const Planes<Isa> p = SumRows<Isa>(rows.row, w);
         if (bets.tallyFromOrder)
             sums.Add(p);
         Stored& now = stored[(w / kWords) % 2];
@@ -132,7 +132,7 @@ KOLOMIR_KERNEL_TARGET char* CountDraw(const BetLayout& bets, const DrawRow& draw
     for (const Segment& segment : bets.segments) {
         MonomialSums<Isa> segmentSums;
         for (std::size_t w = segment.begin; w < segment.end; w += kWords)
-            segmentSums.Add(SumRows<Isa>(grouped, w));
+            segmentSums.Add(SumRows<Isa>(grouped.row, w));
         segmentSums.AddTo(tallies, segment.row);
     }
     return out;
