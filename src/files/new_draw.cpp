@@ -6,13 +6,6 @@
 
 namespace kolomir {
 
-namespace {
-
-constexpr std::int32_t kLowestNumber = 1;
-constexpr std::int32_t kHighestNumber = 45;
-
-} // namespace
-
 std::vector<DrawsMessage> CheckDrawNumbers(const NewDraw& draw) {
     std::vector<DrawsMessage> messages;
     if (draw.draw < 1 || draw.draw > kMaxDraws)
@@ -20,7 +13,7 @@ std::vector<DrawsMessage> CheckDrawNumbers(const NewDraw& draw) {
     for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
         const std::int32_t number = draw.numbers[i];
         const auto before = draw.numbers.begin() + std::ptrdiff_t(i);
-        if (number < kLowestNumber || number > kHighestNumber) {
+        if (number < 1 || number > kHighestNumber) {
             if (std::find(draw.numbers.begin(), before, number) == before)
                 messages.push_back({.id = DrawsMessageId::NumberOutOfRange, .value = number});
         } else if (std::count(draw.numbers.begin(), before, number) == 1) {

@@ -255,7 +255,7 @@ void Understand(std::string_view line, PasteRow& row) {
         ++together;
     const auto drawable = [&](std::size_t n) {
         const std::int64_t value = tokens[nums[sixFrom + n]].value;
-        return value >= 1 && value <= 45;
+        return value >= 1 && value <= kHighestNumber;
     };
     std::size_t drawableInARow = 0;
     while (drawableInARow < together && drawable(drawableInARow))

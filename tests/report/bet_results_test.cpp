@@ -6,8 +6,8 @@
 #include "report/literal_check.h"
 #include "report/run_check.h"
 #include "report/table_text.h"
-#include "report/text_sink.h"
 #include "report_fixture.h"
+#include "support/text_sink.h"
 
 #include <gtest/gtest.h>
 
