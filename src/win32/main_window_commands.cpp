@@ -86,7 +86,7 @@ void TForm1::ShowWarning(const std::string& title, const std::string& text) {
 }
 
 void TForm1::SetCaption(const std::string& caption) {
-    SetWindowTextW(window_, Wide(caption.Text()).c_str());
+    SetWindowTextW(window_, Wide(caption).c_str());
 }
 
 void TForm1::SetOuterSize(int width, int height) {
