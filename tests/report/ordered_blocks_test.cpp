@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,24 +159,44 @@ TEST_P(RenderPlacedTest, PlacesEveryBlockOnceAtItsOffset) {
     }
 }
 
+// Left to the scheduler, the calling thread may count all 40 blocks before the helper is first
+// given a core: so the calling thread's first block waits until the helper has rendered one. A
+// run that never counts on its helper keeps it waiting; the deadline then fails the test instead
+// of hanging it.
 TEST_P(RenderPlacedTest, BothThreadsCountWhileBlocksAreWritten) {
+    const int threads = GetParam();
     std::mutex mutex;
+    std::condition_variable helped;
+    bool helperRendered = false;
+    bool helperMissing = false;
     std::vector<std::thread::id> renderers;
-    RenderPlaced(
-        40, GetParam(), 64,
-        [&](std::size_t block, int, char* buffer) {
-            {
-                const std::lock_guard lock(mutex);
+    WithinAMinute([&] {
+        RenderPlaced(
+            40, threads, 64,
+            [&](std::size_t block, int worker, char* buffer) {
+                std::unique_lock lock(mutex);
                 if (std::find(renderers.begin(), renderers.end(), std::this_thread::get_id()) ==
                     renderers.end())
                     renderers.push_back(std::this_thread::get_id());
-            }
-            return Render(block, buffer);
-        },
-        [&](std::uint64_t, std::string_view) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
-    EXPECT_EQ(renderers.size(), std::size_t(GetParam()));
+                if (threads == 2 && worker == 0 && !helperMissing &&
+                    !helped.wait_for(lock, std::chrono::seconds(30),
+                                     [&] { return helperRendered; }))
+                    helperMissing = true;
+                lock.unlock();
+                const std::size_t size = Render(block, buffer);
+                if (worker == 1) {
+                    lock.lock();
+                    helperRendered = true;
+                    helped.notify_all();
+                }
+                return size;
+            },
+            [&](std::uint64_t, std::string_view) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+    });
+    EXPECT_FALSE(helperMissing) << "the helper thread rendered no block";
+    EXPECT_EQ(renderers.size(), std::size_t(threads));
 }
 
 TEST_P(RenderPlacedTest, StopsAtAFailedRenderOrPlaceAndRethrowsIt) {
