@@ -43,6 +43,10 @@ FileFailure FileFailureOf(unsigned long code);
 /// The system's description of its error number `code`.
 std::string SystemErrorText(unsigned long code);
 
+/// The system's own words for its error number `code` ("Too many levels of symbolic links"), in
+/// English where the system has them; empty when it has none for that number.
+std::string SystemReason(unsigned long code);
+
 /// Throws the FileError of the system's error number `code` met on the file at `path`.
 [[noreturn]] void ThrowFileError(unsigned long code, const std::string& path);
 
