@@ -23,6 +23,8 @@ class FileError : public std::runtime_error {
 public:
     /// The failure `failure`, of the system's error number `code`, met on the file at `path`.
     FileError(FileFailure failure, unsigned long code, std::string path);
+    /// The same, described by `text` instead of the system's description of `code`.
+    FileError(FileFailure failure, unsigned long code, std::string path, const std::string& text);
 
     /// What the failure comes to.
     FileFailure Failure() const { return failure_; }
