@@ -38,7 +38,7 @@ TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
       openUrl_(std::move(openUrl)) {
     const AboutDialogDesign& design = kAboutDialog;
     setObjectName(QString::fromUtf8(design.name));
-    setWindowTitle(QString::fromUtf8(design.caption));
+    setWindowTitle(QString::fromUtf8(design.caption.Text()));
     setFont(WindowFont(design.fontPoints));
     resize(design.outerWidth, design.outerHeight);
 
@@ -60,7 +60,7 @@ TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
     Label5 = AddLine(design.lines[4]);
     Label6 = AddLine(design.lines[5]);
 
-    Button_Close = new QPushButton(QString::fromUtf8(design.close.caption), this);
+    Button_Close = new QPushButton(QString::fromUtf8(design.close.caption.Text()), this);
     Button_Close->setObjectName(QString::fromUtf8(design.close.name));
     const Frame& close = design.close.frame;
     Button_Close->setGeometry(close.left, close.top, close.width, close.height);
@@ -76,7 +76,7 @@ TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
 }
 
 QLabel* TAboutForm::AddLine(const ControlDesign& design) {
-    auto* line = new QLabel(QString::fromUtf8(design.caption), this);
+    auto* line = new QLabel(QString::fromUtf8(design.caption.Text()), this);
     line->setFont(WindowFont(kAboutDialog.linePoints));
     Place(line, design);
     return line;

@@ -37,7 +37,7 @@ void WaitWithBusyDialog(QWidget* parent, JobSignal& signal, const QString& label
     if (parent != nullptr)
         busy.setWindowTitle(parent->windowTitle());
     busy.setLabelText(label);
-    busy.setCancelButtonText(QString::fromUtf8(kBusyStop));
+    busy.setCancelButtonText(QString::fromUtf8(kBusyStop.Text()));
     busy.setRange(0, 0);
     busy.setMinimumDuration(0);
     // Not modal: a modal dialog would keep the main window's close button from reaching it,

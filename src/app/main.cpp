@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/start_folder.h"
 #include "app/window_font.h"
+#include "shell/texts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLOMIR_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     kolomir::LoadWindowFont();
+    kolomir::UseSystemLanguage();
 
     // A start from the desktop menu works in the player's data folder, one from a shell where
     // it was started.

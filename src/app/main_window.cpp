@@ -65,14 +65,14 @@ void TForm1::BuildControls() {
     Memo1->setGeometry(Place(kMainWindow.report));
     connect(Memo1, &ReportView::copyTooLarge, this, &TForm1::OfferToSave);
 
-    Button_Show = new BoldButton(QString::fromUtf8(kMainWindow.show.caption), client);
+    Button_Show = new BoldButton(QString::fromUtf8(kMainWindow.show.caption.Text()), client);
     Button_Show->setObjectName(QString::fromUtf8(kMainWindow.show.name));
     Button_Show->setGeometry(Place(kMainWindow.show));
     Button_Show->setFont(WindowFont(kMainWindow.fontPoints, true));
     Button_Show->setAutoDefault(false);
     connect(Button_Show, &QPushButton::clicked, this, &TForm1::Button_ShowClick);
 
-    Check_Shablon = new QCheckBox(QString::fromUtf8(kMainWindow.shablon.caption), client);
+    Check_Shablon = new QCheckBox(QString::fromUtf8(kMainWindow.shablon.caption.Text()), client);
     Check_Shablon->setObjectName(QString::fromUtf8(kMainWindow.shablon.name));
     Check_Shablon->setGeometry(Place(kMainWindow.shablon));
 
@@ -106,7 +106,7 @@ void TForm1::BuildMenu() {
             AddMenuItem(MainMenu1, menu.entry);
             continue;
         }
-        QMenu* items = MainMenu1->addMenu(QString::fromUtf8(menu.entry.caption));
+        QMenu* items = MainMenu1->addMenu(QString::fromUtf8(menu.entry.caption.Text()));
         items->setObjectName(QString::fromUtf8(menu.entry.name));
         for (const MenuItemDesign& item : menu.items)
             AddMenuItem(items, item);
@@ -114,7 +114,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::AddMenuItem(QWidget* menu, const MenuItemDesign& item) {
-    auto* action = new QAction(QString::fromUtf8(item.caption), menu);
+    auto* action = new QAction(QString::fromUtf8(item.caption.Text()), menu);
     action->setObjectName(QString::fromUtf8(item.name));
     action->setEnabled(item.enabledAtStart);
     menu->addAction(action);

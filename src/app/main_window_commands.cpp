@@ -134,13 +134,13 @@ std::optional<std::string> TForm1::PickFileToSave(const FileDialogDesign& dialog
 
 std::optional<std::string> TForm1::PickFile(QFileDialog& chooser, const FileDialogDesign& dialog,
                                             const FileChooser& choose) {
-    chooser.setWindowTitle(QString::fromUtf8(dialog.title));
+    chooser.setWindowTitle(QString::fromUtf8(dialog.title.Text()));
     // Each filter shows its name alone, "Все (*.*)"; its pattern follows the name as Qt reads
     // it, where "*.*" would miss a name without a dot that the player means too.
     QStringList filters;
     for (const FileFilter& filter : dialog.filters) {
         const QString pattern = QString::fromUtf8(filter.pattern);
-        filters << QString::fromUtf8(filter.name) + QStringLiteral(" (") +
+        filters << QString::fromUtf8(filter.name.Text()) + QStringLiteral(" (") +
                        (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern) +
                        QLatin1Char(')');
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report_view.h"
 
+#include "shell/texts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -185,10 +187,11 @@ void ReportView::wheelEvent(QWheelEvent* event) {
 
 void ReportView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(tr("&Copy"), this, &ReportView::copy);
+    QAction* copyAction =
+        menu.addAction(QString::fromUtf8(Tr(TextId::Copy)), this, &ReportView::copy);
     copyAction->setEnabled(area_.CanCopy());
     menu.addSeparator();
-    menu.addAction(tr("Select All"), this, &ReportView::selectAll);
+    menu.addAction(QString::fromUtf8(Tr(TextId::SelectAll)), this, &ReportView::selectAll);
     menu.exec(event->globalPos());
 }
 

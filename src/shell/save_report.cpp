@@ -5,6 +5,7 @@
 #include "platform/file_error.h"
 #include "platform/replace_file.h"
 #include "shell/report_store.h"
+#include "shell/texts.h"
 
 #include <stdexcept>
 
@@ -16,8 +17,7 @@ void SaveReport(const ReportStore& report, const std::string& path) {
         report.ForEachPiece([&](std::string_view piece) { file.Write(piece); });
         file.Commit();
     } catch (const FileError& error) {
-        throw std::runtime_error("The report was not saved: " + std::string(error.what()) + "\n" +
-                                 error.Path());
+        throw std::runtime_error(Tr(TextId::ReportNotSaved, {error.what()}) + "\n" + error.Path());
     }
 }
 

@@ -6,6 +6,8 @@
 // it says, the menu, the file dialogs, the busy dialog and the About dialog. Each front end
 // turns these into its toolkit's calls; the layout tests hold the windows to them.
 
+#include "shell/texts.h"
+
 #include <chrono>
 #include <span>
 #include <string_view>
@@ -24,7 +26,7 @@ struct Frame {
 struct ControlDesign {
     std::string_view name;
     Frame frame;
-    std::string_view caption;
+    Words caption;
 };
 
 /// The main window. Its controls keep their place and size when it is resized; the keyboard
@@ -32,7 +34,7 @@ struct ControlDesign {
 struct MainWindowDesign {
     std::string_view name = "Form1";
     /// The caption until a version record gives the versioned one.
-    std::string_view caption = "Kolomir";
+    Words caption = "Kolomir";
     /// The outer size the window is made with, then the one its creation sets.
     int designWidth = 511;
     int designHeight = 500;
@@ -60,7 +62,7 @@ enum class MenuCommand {
 /// One item of a menu. No caption holds an accelerator letter and no item has a shortcut key.
 struct MenuItemDesign {
     std::string_view name;
-    std::string_view caption;
+    Words caption;
     MenuCommand command = MenuCommand::None;
     bool enabledAtStart = true;
 };
@@ -75,7 +77,7 @@ inline constexpr std::string_view kMenuBarName = "MainMenu1";
 inline constexpr MenuItemDesign kFileMenu[] = {
     {"Menu_Open", "Open...", MenuCommand::Open},
     // Until a run has made a report.
-    {"Menu_SaveReport", "Save report...", MenuCommand::SaveReport, false},
+    {"Menu_SaveReport", TextId::SaveReportItem, MenuCommand::SaveReport, false},
     {"Menu_Exit", "Exit", MenuCommand::Exit},
 };
 inline constexpr MenuDesign kMenuBar[] = {
@@ -87,7 +89,7 @@ inline constexpr MenuDesign kMenuBar[] = {
 /// A filter of a file dialog: the name the player reads, and the pattern as Windows means it
 /// ("*.*" is every file, also one whose name has no dot).
 struct FileFilter {
-    std::string_view name;
+    Words name;
     std::string_view pattern;
 };
 
@@ -95,26 +97,27 @@ struct FileFilter {
 /// without one gets.
 struct FileDialogDesign {
     std::string_view name;
-    std::string_view title;
+    Words title;
     std::span<const FileFilter> filters;
     std::string_view defaultSuffix;
 };
 
 inline constexpr FileFilter kEveryFile[] = {{"Все (*.*)", "*.*"}};
 inline constexpr FileDialogDesign kOpenBetList{"DataOpen", "Открыть список ставок", kEveryFile, ""};
-inline constexpr FileFilter kTextFiles[] = {{"Text (*.txt)", "*.txt"}, {"All files", "*"}};
-inline constexpr FileDialogDesign kSaveReport{"DataSave", "Save report", kTextFiles, "txt"};
+inline constexpr FileFilter kTextFiles[] = {{TextId::TextFiles, "*.txt"}, {TextId::AllFiles, "*"}};
+inline constexpr FileDialogDesign kSaveReport{"DataSave", TextId::SaveReportTitle, kTextFiles,
+                                              "txt"};
 
 /// A job that lasts longer holds the window no more: the busy dialog comes up.
 inline constexpr std::chrono::milliseconds kBusyAfter{300};
 /// The busy dialog's one button.
-inline constexpr std::string_view kBusyStop = "Stop";
+inline constexpr Words kBusyStop = TextId::Stop;
 
 /// The About dialog. The makers' lines are ours: a project, not a person, stands behind the
 /// program. The lines are as wide as their texts; the widths of the design are not kept.
 struct AboutDialogDesign {
     std::string_view name = "AboutForm";
-    std::string_view caption = "About...";
+    Words caption = "About...";
     int outerWidth = 427;
     int outerHeight = 296;
     /// The size in points of the contact lines, and of the rest of the dialog.

@@ -8,6 +8,7 @@
 #include "shell/error_box_text.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
+#include "shell/texts.h"
 #include "shell/utf8_path.h"
 #include "shell/window_shell.h"
 
@@ -170,7 +171,7 @@ void WindowShell::Open() {
         job->readBets = settings_.readBets;
         job->path = *path;
         job->scratch.GameProfile = model_.GameProfile;
-        if (!RunOffThread(job, "Reading the bet list...", true))
+        if (!RunOffThread(job, std::string(Tr(TextId::ReadingBets)), true))
             return;
         // A list that fails half way keeps the bets read before the failure, as a read into
         // the model itself would have.
@@ -203,7 +204,7 @@ void WindowShell::Show() {
             Present(nullptr, nullptr);
         }
         job->metrics = front_.ReportMetrics();
-        if (!RunOffThread(job, "Checking the bets against every draw...", false))
+        if (!RunOffThread(job, std::string(Tr(TextId::CheckingBets)), false))
             return;
         // The lines printed before an error stay in the report area, as they would have if
         // each had gone straight into it; the job laid out only a whole report.

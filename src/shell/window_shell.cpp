@@ -12,6 +12,7 @@
 #include "shell/copy_limit.h"
 #include "shell/error_box_text.h"
 #include "shell/save_report.h"
+#include "shell/texts.h"
 
 #include <exception>
 #include <new>
@@ -48,7 +49,7 @@ void WindowShell::Guard(const std::function<void()>& command) {
         text = WithPath(ErrorBoxText(error.what()), error.Path(), error.Line());
     } catch (const std::bad_alloc&) {
         // "std::bad_alloc" tells a player nothing.
-        text = ErrorBoxText("Out of memory");
+        text = ErrorBoxText(std::string(Tr(TextId::OutOfMemory)));
     } catch (const std::exception& error) {
         text = ErrorBoxText(error.what());
     }
@@ -126,10 +127,9 @@ void WindowShell::SaveReport() {
 }
 
 void WindowShell::CopyRefused(std::uint64_t bytes) {
-    std::string text = "The selection holds ";
-    text.append(std::to_string(bytes)).append(" bytes, more than the clipboard can take (");
-    text.append(std::to_string(kClipboardLimit));
-    text.append("), so nothing was copied.\n\nSave the whole report to a file instead?");
+    const std::string text =
+        Tr(TextId::CopyRefused, {std::to_string(bytes), Plural(TextId::Bytes, std::int64_t(bytes)),
+                                 std::to_string(kClipboardLimit)});
     if (front_.Ask(applicationTitle_, text))
         SaveReport();
 }

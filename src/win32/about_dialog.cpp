@@ -24,11 +24,11 @@ TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
     // A sizeable frame whose title bar carries only the close button.
     const AboutDialogDesign& design = kAboutDialog;
     window_ = CreateWindowExW(
-        WS_EX_DLGMODALFRAME, KOLOMIR_ABOUT_CLASS, Wide(design.caption).c_str(),
+        WS_EX_DLGMODALFRAME, KOLOMIR_ABOUT_CLASS, Wide(design.caption.Text()).c_str(),
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, Scaled(design.outerWidth),
         Scaled(design.outerHeight), owner, nullptr, instance, this);
     auto line = [&](int id, const ControlDesign& text) {
-        return AddLine(id, text, Wide(text.caption), lineFont_.Handle());
+        return AddLine(id, text, Wide(text.caption.Text()), lineFont_.Handle());
     };
     Label1 = line(IDC_LABEL1, design.lines[0]);
     Label2 = line(IDC_LABEL2, design.lines[1]);
@@ -39,7 +39,7 @@ TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
     Label6 = line(IDC_LABEL6, design.lines[5]);
     const Frame& close = design.close.frame;
     Button_Close =
-        CreateWindowExW(0, L"BUTTON", Wide(design.close.caption).c_str(),
+        CreateWindowExW(0, L"BUTTON", Wide(design.close.caption.Text()).c_str(),
                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, Scaled(close.left),
                         Scaled(close.top), Scaled(close.width), Scaled(close.height), window_,
                         reinterpret_cast<HMENU>(IDC_BUTTON_CLOSE), instance, nullptr);

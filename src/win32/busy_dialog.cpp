@@ -88,7 +88,7 @@ void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label
         CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, Scaled(12),
                         Scaled(34), Scaled(276), Scaled(14), busy, nullptr, instance, nullptr);
     SendMessageW(bar, PBM_SETMARQUEE, TRUE, 30);
-    const HWND button = CreateWindowExW(0, L"BUTTON", Wide(kBusyStop).c_str(),
+    const HWND button = CreateWindowExW(0, L"BUTTON", Wide(kBusyStop.Text()).c_str(),
                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                                         Scaled(112), Scaled(60), Scaled(75), Scaled(25), busy,
                                         reinterpret_cast<HMENU>(IDC_BUSY_STOP), instance, nullptr);

@@ -3,6 +3,7 @@
 // Program start of the Windows edition: the tables, the main window (whose creation runs
 // FormCreate), the hidden About dialog, then the message loop until the main window closes.
 #include "model/model.h"
+#include "shell/texts.h"
 #include "win32/about_dialog.h"
 #include "win32/main_window.h"
 
@@ -36,6 +37,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
 
+    kolomir::UseSystemLanguage();
     using namespace kolomir::win32;
     TForm1::Register(instance);
     const auto model = std::make_unique<kolomir::Model>();

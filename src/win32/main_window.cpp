@@ -17,8 +17,8 @@ HWND Control(HWND parent, const wchar_t* type, const ControlDesign& design, DWOR
              HFONT font) {
     const Frame& frame = design.frame;
     const HWND control = CreateWindowExW(
-        0, type, Wide(design.caption).c_str(), WS_CHILD | WS_VISIBLE | style, Scaled(frame.left),
-        Scaled(frame.top), Scaled(frame.width), Scaled(frame.height), parent,
+        0, type, Wide(design.caption.Text()).c_str(), WS_CHILD | WS_VISIBLE | style,
+        Scaled(frame.left), Scaled(frame.top), Scaled(frame.width), Scaled(frame.height), parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -71,15 +71,15 @@ void TForm1::BuildMenu() {
     for (const MenuDesign& menu : kMenuBar) {
         if (menu.items.empty()) {
             AppendMenuW(MainMenu1, MF_STRING, UINT_PTR(menu.entry.command),
-                        Wide(menu.entry.caption).c_str());
+                        Wide(menu.entry.caption.Text()).c_str());
             continue;
         }
         const HMENU items = CreatePopupMenu();
         for (const MenuItemDesign& item : menu.items)
             AppendMenuW(items, MF_STRING | (item.enabledAtStart ? 0u : MF_GRAYED),
-                        UINT_PTR(item.command), Wide(item.caption).c_str());
+                        UINT_PTR(item.command), Wide(item.caption.Text()).c_str());
         AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(items),
-                    Wide(menu.entry.caption).c_str());
+                    Wide(menu.entry.caption.Text()).c_str());
     }
 }
 
@@ -119,7 +119,7 @@ void TForm1::DrawShow(const DRAWITEMSTRUCT& item) const {
     const HGDIOBJ old = SelectObject(item.hDC, boldFont_.Handle());
     SetBkMode(item.hDC, TRANSPARENT);
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    const std::wstring caption = Wide(kMainWindow.show.caption);
+    const std::wstring caption = Wide(kMainWindow.show.caption.Text());
     auto draw = [&](int dx, int dy, COLORREF colour) {
         RECT at = text;
         OffsetRect(&at, dx, dy);

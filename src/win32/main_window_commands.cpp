@@ -28,7 +28,7 @@ void OpenUrl(const char* url) {
 std::wstring Filter(const FileDialogDesign& dialog) {
     std::wstring filter;
     for (const FileFilter& part : dialog.filters) {
-        filter += Wide(part.name);
+        filter += Wide(part.name.Text());
         filter += L'\0';
         filter += Wide(part.pattern);
         filter += L'\0';
@@ -120,7 +120,7 @@ std::optional<std::string> TForm1::PickFile(BOOL(WINAPI* show)(OPENFILENAMEW*),
                                             std::wstring& last) {
     std::vector<wchar_t> name(kPathRoom, L'\0');
     last.copy(name.data(), std::min(last.size(), kPathRoom - 1));
-    const std::wstring caption = Wide(dialog.title);
+    const std::wstring caption = Wide(dialog.title.Text());
     const std::wstring filter = Filter(dialog);
     const std::wstring extension = Wide(dialog.defaultSuffix);
     OPENFILENAMEW chooser{};

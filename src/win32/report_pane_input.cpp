@@ -4,6 +4,8 @@
 // that WM_GETTEXT gives.
 #include "win32/report_pane.h"
 
+#include "shell/texts.h"
+
 #include <windowsx.h>
 
 #include <algorithm>
@@ -83,9 +85,10 @@ void ReportPane::OnKey(WPARAM key) {
 
 void ReportPane::ShowContextMenu(LPARAM l) {
     const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, area_.CanCopy() ? MF_STRING : MF_GRAYED, 1, L"&Copy\tCtrl+C");
+    AppendMenuW(menu, area_.CanCopy() ? MF_STRING : MF_GRAYED, 1,
+                (Wide(Tr(TextId::Copy)) + L"\tCtrl+C").c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, 2, L"Select &All\tCtrl+A");
+    AppendMenuW(menu, MF_STRING, 2, (Wide(Tr(TextId::SelectAll)) + L"\tCtrl+A").c_str());
     POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
     if (at.x == -1 && at.y == -1) { // from the keyboard
         at = {Scaled(4), Scaled(4)};

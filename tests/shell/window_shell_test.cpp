@@ -78,7 +78,7 @@ struct RecordingFront final : WindowFront {
     void EnableCommand(MenuCommand command, bool enabled) override { commands[command] = enabled; }
     bool ShablonChecked() override { return false; }
     std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) override {
-        dialogTitle = dialog.title;
+        dialogTitle = dialog.title.Text();
         if (picks.empty())
             return std::nullopt;
         std::string pick = picks.front();
@@ -86,7 +86,7 @@ struct RecordingFront final : WindowFront {
         return pick;
     }
     std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) override {
-        saveTitle = dialog.title;
+        saveTitle = dialog.title.Text();
         ++savesAsked;
         if (savePicks.empty())
             return std::nullopt;

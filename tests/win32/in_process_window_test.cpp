@@ -128,20 +128,20 @@ TEST(Win32WindowHere, TheMenuIsAsDesignedAndSaveComesOnWithAReport) {
     ASSERT_EQ(GetMenuItemCount(bar), int(std::size(kMenuBar)));
     for (UINT i = 0; i < std::size(kMenuBar); ++i) {
         const MenuDesign& menu = kMenuBar[i];
-        EXPECT_EQ(MenuText(bar, i, MF_BYPOSITION), menu.entry.caption);
+        EXPECT_EQ(MenuText(bar, i, MF_BYPOSITION), menu.entry.caption.Text());
         const HMENU items = GetSubMenu(bar, int(i));
         if (menu.items.empty()) {
-            EXPECT_EQ(items, nullptr) << menu.entry.caption;
+            EXPECT_EQ(items, nullptr) << menu.entry.caption.Text();
             EXPECT_EQ(GetMenuItemID(bar, int(i)), UINT(menu.entry.command));
             continue;
         }
         ASSERT_EQ(GetMenuItemCount(items), int(menu.items.size()));
         for (UINT j = 0; j < menu.items.size(); ++j) {
             const MenuItemDesign& item = menu.items[j];
-            EXPECT_EQ(GetMenuItemID(items, int(j)), UINT(item.command)) << item.caption;
-            EXPECT_EQ(MenuText(items, j, MF_BYPOSITION), item.caption);
+            EXPECT_EQ(GetMenuItemID(items, int(j)), UINT(item.command)) << item.caption.Text();
+            EXPECT_EQ(MenuText(items, j, MF_BYPOSITION), item.caption.Text());
             EXPECT_EQ((GetMenuState(items, j, MF_BYPOSITION) & MF_GRAYED) == 0, item.enabledAtStart)
-                << item.caption;
+                << item.caption.Text();
         }
     }
     window.OpenBets();

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/texts.h"
+
+#include "platform/user_language.h"
+
+#include <atomic>
+
+namespace kolomir {
+
+namespace {
+
+struct Entry {
+    TextId id;
+    std::string_view english;
+    std::string_view russian;
+};
+
+// In the order of TextId, which the static_assert below holds it to.
+constexpr Entry kCatalogue[] = {
+    {TextId::SaveReportItem, "Save report...", "Сохранить отчёт..."},
+    {TextId::SaveReportTitle, "Save report", "Сохранить отчёт"},
+    {TextId::TextFiles, "Text (*.txt)", "Текст (*.txt)"},
+    {TextId::AllFiles, "All files", "Все файлы"},
+    {TextId::Stop, "Stop", "Остановить"},
+    {TextId::ReadingBets, "Reading the bet list...", "Чтение списка ставок..."},
+    {TextId::CheckingBets, "Checking the bets against every draw...",
+     "Проверка ставок по всем тиражам..."},
+    {TextId::OutOfMemory, "Out of memory", "Не хватает памяти"},
+    {TextId::Bytes, "byte|bytes", "байт|байта|байт"},
+    {TextId::CopyRefused,
+     "The selection holds {1} {2}, more than the clipboard can take ({3}), so nothing was "
+     "copied.\n\nSave the whole report to a file instead?",
+     "Выделено {1} {2}, больше, чем вмещает буфер обмена ({3}), поэтому ничего не "
+     "скопировано.\n\nСохранить весь отчёт в файл?"},
+    {TextId::ReportNotSaved, "The report was not saved: {1}", "Отчёт не сохранён: {1}"},
+    {TextId::Copy, "&Copy", "&Копировать"},
+    {TextId::SelectAll, "Select &All", "Выделить &всё"},
+};
+
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < std::size(kCatalogue); ++i)
+        if (static_cast<std::size_t>(kCatalogue[i].id) != i)
+            return false;
+    return true;
+}
+static_assert(InOrder() && std::size(kCatalogue) == std::size_t(TextId::End),
+              "the catalogue lists every text, in the order of TextId");
+
+std::atomic<Language> current{Language::English};
+
+// Which of a word's forms goes with `count`: English has one and many; Russian one (1, 21,
+// 101...), a few (2-4, 22-24...) and many (0, 5-20, 25-30...).
+std::size_t FormOf(Language language, std::int64_t count) {
+    const std::uint64_t n = count < 0 ? std::uint64_t(-(count + 1)) + 1 : std::uint64_t(count);
+    if (language == Language::English)
+        return n == 1 ? 0 : 1;
+    if (n % 10 == 1 && n % 100 != 11)
+        return 0;
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        return 1;
+    return 2;
+}
+
+} // namespace
+
+Language LanguageOf(std::span<const std::string> preferred) {
+    for (const std::string& name : preferred) {
+        // "ru", "ru_RU.UTF-8", "ru-RU", "ru@petr1708": the language is what stands before the
+        // territory, the character set and the variant.
+        const std::string_view language =
+            std::string_view(name).substr(0, name.find_first_of("_-.@"));
+        if (language == "ru")
+            return Language::Russian;
+        if (language == "en")
+            return Language::English;
+    }
+    return Language::English;
+}
+
+void UseLanguage(Language language) {
+    current.store(language, std::memory_order_relaxed);
+}
+
+void UseSystemLanguage() {
+    UseLanguage(LanguageOf(PreferredLanguages()));
+}
+
+Language CurrentLanguage() {
+    return current.load(std::memory_order_relaxed);
+}
+
+std::string_view Tr(TextId id) {
+    const Entry& entry = kCatalogue[static_cast<std::size_t>(id)];
+    return CurrentLanguage() == Language::Russian ? entry.russian : entry.english;
+}
+
+std::string Tr(TextId id, std::initializer_list<std::string_view> values) {
+    return Fill(Tr(id), values);
+}
+
+std::string_view Plural(TextId id, std::int64_t count) {
+    std::string_view forms = Tr(id);
+    for (std::size_t form = FormOf(CurrentLanguage(), count); form > 0; --form) {
+        const std::size_t bar = forms.find('|');
+        if (bar == std::string_view::npos)
+            break;
+        forms.remove_prefix(bar + 1);
+    }
+    return forms.substr(0, forms.find('|'));
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+            pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto index = std::size_t(pattern[i + 1] - '1');
+            if (index < values.size()) {
+                text.append(values.begin()[index]);
+                i += 2;
+                continue;
+            }
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+} // namespace kolomir

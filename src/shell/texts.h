@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The texts the program adds to its design, in English and Russian, one language at a time.
+// The design's own words (the menu of the original window, "Show", "Шаблон", the file
+// readers' messages) are not here: they read the same in every language.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kolomir {
+
+enum class Language { English, Russian };
+
+/// The first language of `preferred` ("ru_RU.UTF-8", "ru", "en-GB", as the system names them)
+/// that the program speaks; English when none is, or when the list is empty.
+Language LanguageOf(std::span<const std::string> preferred);
+/// Makes `language` the language of every text from now on. The program calls it once at
+/// start, before any other thread runs; until then every text is English.
+void UseLanguage(Language language);
+/// Uses the language of the user's desktop: LanguageOf(PreferredLanguages()).
+void UseSystemLanguage();
+/// The language texts are given in.
+Language CurrentLanguage();
+
+/// Every text of the catalogue. A text with "{1}", "{2}"... takes values through Tr(id, {...});
+/// one with forms "a|b|c" is a word that changes with a count, given by Plural.
+enum class TextId {
+    SaveReportItem,
+    SaveReportTitle,
+    TextFiles,
+    AllFiles,
+    Stop,
+    ReadingBets,
+    CheckingBets,
+    OutOfMemory,
+    Bytes,
+    CopyRefused,
+    ReportNotSaved,
+    /// The report area's own menu; '&' marks the letter that picks the item.
+    Copy,
+    SelectAll,
+    /// Not a text: one past the last.
+    End,
+};
+
+/// The text in the current language.
+std::string_view Tr(TextId id);
+/// The text with "{1}", "{2}"... replaced by `values`, in order.
+std::string Tr(TextId id, std::initializer_list<std::string_view> values);
+/// The form of a word that goes with `count` ("1 byte", "2 bytes"; "1 байт", "2 байта",
+/// "5 байт").
+std::string_view Plural(TextId id, std::int64_t count);
+/// `pattern` with "{1}", "{2}"... replaced by `values`; a number without a value stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+/// A text of a window: the design's own words, the same in every language, or a text of the
+/// catalogue.
+class Words {
+public:
+    constexpr Words() = default;
+    constexpr Words(const char* fixed) : fixed_(fixed) {}
+    constexpr Words(std::string_view fixed) : fixed_(fixed) {}
+    constexpr Words(TextId text) : text_(text), fromCatalogue_(true) {}
+
+    /// The words in the current language.
+    std::string_view Text() const { return fromCatalogue_ ? Tr(text_) : fixed_; }
+
+private:
+    std::string_view fixed_;
+    TextId text_{};
+    bool fromCatalogue_ = false;
+};
+
+} // namespace kolomir
