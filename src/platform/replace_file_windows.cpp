@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -50,7 +51,7 @@ std::int64_t SecondsSince(const FILETIME& time) {
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     const auto ticks = [](const FILETIME& t) {
-        return std::int64_t(ULARGE_INTEGER{{t.dwLowDateTime, t.dwHighDateTime}}.QuadPart);
+        return std::int64_t(t.dwHighDateTime) << 32 | std::int64_t(t.dwLowDateTime);
     };
     return (ticks(now) - ticks(time)) / 10000000;
 }
@@ -212,12 +213,12 @@ void ReplacingFile::Impl::Inspect() {
         if (!probe.Valid())
             Fail(replace::ProblemOf(GetLastError()), GetLastError());
         if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            wchar_t final[MAX_PATH * 4];
+            wchar_t leadsTo[MAX_PATH * 4];
             const DWORD length =
-                GetFinalPathNameByHandleW(probe.handle, final, DWORD(std::size(final)), 0);
-            if (length == 0 || length >= std::size(final))
+                GetFinalPathNameByHandleW(probe.handle, leadsTo, DWORD(std::size(leadsTo)), 0);
+            if (length == 0 || length >= std::size(leadsTo))
                 Fail(ReplaceProblem::Failed, GetLastError());
-            wideTarget = PlainPath(std::wstring(final, length));
+            wideTarget = PlainPath(std::wstring(leadsTo, length));
             target = Utf8FromWide(wideTarget);
         }
         BY_HANDLE_FILE_INFORMATION information{};
@@ -333,8 +334,13 @@ void ReplacingFile::Impl::Write(std::string_view bytes) {
 
 Replaced ReplacingFile::Impl::Commit() {
     CheckStop();
-    if (syncs && (Fault(ReplaceStep::Sync) != 0 || calls.sync(std::intptr_t(file)) != 0))
-        GiveUp(GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT);
+    if (syncs) {
+        const DWORD error = Fault(ReplaceStep::Sync) != 0
+                                ? GetLastError()
+                                : DWORD(calls.sync(reinterpret_cast<std::intptr_t>(file)));
+        if (error != 0)
+            GiveUp(error);
+    }
     const HANDLE written = std::exchange(file, INVALID_HANDLE_VALUE);
     if (Fault(ReplaceStep::Close) != 0 || !CloseHandle(written)) {
         const DWORD error = GetLastError();
