@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/replace_disk_posix.h"
-#include "platform/replace_file.h"
-#include "platform/replace_file_parts.h"
+#include "platform/replace_posix.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,28 +12,12 @@
 
 namespace kolomir {
 
-using replace::Disk;
+using replace::FolderRefusesFiles;
+using replace::HoldAsLive;
 
 namespace {
 
 constexpr std::uint64_t kFlushEvery = std::uint64_t(8) << 20;
-
-// The errors of a folder that lets no new file be made in it, while the file may still be
-// written.
-bool FolderRefusesFiles(int error) {
-    return error == EACCES || error == EPERM;
-}
-
-// Where a copy goes when the file's own folder takes none.
-std::string SystemTemporaryFolder() {
-    const char* folder = std::getenv("TMPDIR");
-    return folder && *folder ? folder : "/tmp";
-}
-
-// Keeps the file from other saves' cleaning while it lives; the lock goes with the program.
-void HoldAsLive(int fd) {
-    static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
-}
 
 } // namespace
 
@@ -46,79 +28,6 @@ unsigned long SyncToDisk(std::intptr_t file) {
 ReplaceProblem replace::ProblemOf(unsigned long code) {
     return code == ENOSPC || code == EDQUOT ? ReplaceProblem::DiskFull : ReplaceProblem::Failed;
 }
-
-struct ReplacingFile::Impl {
-    Impl(std::string givenPath, ReplaceOptions givenOptions, ReplaceCalls calls);
-    ~Impl() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-
-    void Prepare();
-    void Inspect();
-    bool Unchanged(int& error) const;
-    bool ReadOnlyToUs() const;
-    bool RenameRefused() const;
-    bool MakeTemporary();
-    void PrepareTemporary();
-    void PrepareInPlace();
-    void MakeCopy();
-    void Reserve(int file, std::uint64_t have);
-    void CheckStop();
-    void Write(std::string_view bytes);
-    Replaced CommitRenaming();
-    Replaced CommitInPlace();
-    std::string KeepBackup();
-    void Abandon();
-    void Restore();
-    void Flush();
-
-    // The target when the path's links lead elsewhere: the file a message must name too.
-    std::string LeadsTo() const { return target == path ? std::string() : target; }
-    [[noreturn]] void Fail(ReplaceProblem problem, int code, std::string other = {}) const {
-        throw ReplaceError(problem, unsigned(code), path, std::move(other));
-    }
-    // Gives the replace up, then fails; a file written in place that cannot be put back fails
-    // with that instead.
-    [[noreturn]] void GiveUp(ReplaceProblem problem, int code, std::string other = {}) {
-        Abandon();
-        Fail(problem, code, std::move(other));
-    }
-    [[noreturn]] void GiveUp(int code, std::string other = {}) {
-        if (replace::ProblemOf(unsigned(code)) == ReplaceProblem::DiskFull)
-            GiveUpFull(options.size.value_or(0));
-        GiveUp(ReplaceProblem::Failed, code, std::move(other));
-    }
-    [[noreturn]] void GiveUpFull(std::uint64_t needed) {
-        Abandon();
-        ReplaceError error(ReplaceProblem::DiskFull, ENOSPC, path);
-        error.SetRoom(needed, disk.Available(folder));
-        throw error;
-    }
-
-    std::string path;
-    ReplaceOptions options;
-    Disk disk;
-    std::string target; // the path, or where its links lead
-    std::string folder;
-    std::string name;
-    bool exists = false;
-    struct stat old {};
-    bool inPlace = false;
-    int fd = -1; // the new file, or written in place the old one itself
-    std::string temporary;
-    std::string copy; // written in place: the old content, until the new is whole
-    bool copyIsBackup = false;
-    bool ownerKept = true;
-    bool syncs = false;
-    bool touched = false; // written in place: the old file has been changed
-    enum class State { Open, Committed, Abandoned } state = State::Open;
-    std::uint64_t written = 0;
-    std::uint64_t reserved = 0;
-    std::uint64_t flushed = 0;   // the bytes the disk was asked to write already
-    std::uint64_t lastFlush = 0; // flushed as it was one step before
-    std::uint64_t settled = 0;   // the bytes on the disk and out of the page cache
-};
 
 ReplacingFile::Impl::Impl(std::string givenPath, ReplaceOptions givenOptions, ReplaceCalls calls)
     : path(std::move(givenPath)), options(std::move(givenOptions)), disk(std::move(calls)) {
@@ -221,69 +130,6 @@ void ReplacingFile::Impl::PrepareTemporary() {
             Fail(ReplaceProblem::Failed, errno);
     }
     Reserve(fd, 0);
-}
-
-void ReplacingFile::Impl::PrepareInPlace() {
-    fd = disk.Open(target, O_RDWR);
-    if (fd < 0)
-        Fail(replace::ProblemOf(unsigned(errno)), errno);
-    struct stat now {};
-    if (::fstat(fd, &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino)
-        Fail(ReplaceProblem::Changed, 0, LeadsTo());
-    MakeCopy();
-    Reserve(fd, std::uint64_t(old.st_size));
-}
-
-// The old content, on the disk, before a byte of it is written over: as the backup when one
-// is asked for, else as a copy beside the file, or in the system's temporary folder when the
-// file's folder takes no new file.
-void ReplacingFile::Impl::MakeCopy() {
-    const auto pid = unsigned(::getpid());
-    const std::string backup = target + ".bak";
-    std::string made;
-    int copyFd = -1;
-    if (options.keepBackup) {
-        copyFd = disk.CreateNew(
-            folder,
-            [&](const std::string& unique) { return replace::TemporaryName(name, pid, unique); },
-            0600, made);
-        if (copyFd < 0)
-            Fail(replace::ProblemOf(unsigned(errno)), errno, backup);
-        HoldAsLive(copyFd);
-        static_cast<void>(disk.SetOwner(copyFd, old.st_uid, old.st_gid));
-        static_cast<void>(disk.SetMode(copyFd, old.st_mode & 0777));
-    } else {
-        const auto copyName = [&](const std::string& unique) {
-            return replace::CopyName(name, pid, unique);
-        };
-        copyFd = disk.CreateNew(folder, copyName, 0600, made);
-        if (copyFd < 0 && FolderRefusesFiles(errno))
-            copyFd = disk.CreateNew(SystemTemporaryFolder(), copyName, 0600, made);
-        if (copyFd < 0)
-            Fail(replace::ProblemOf(unsigned(errno)), errno);
-    }
-    ContentStamp stamp;
-    int error = disk.CopyAll(fd, copyFd, stamp);
-    if (error == 0 && disk.Sync(copyFd) != 0)
-        error = errno;
-    if (disk.Close(copyFd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && options.expected && stamp != *options.expected)
-        error = -1;
-    if (error == 0 && options.keepBackup && disk.Rename(made, backup) != 0)
-        error = errno;
-    if (error != 0) {
-        static_cast<void>(disk.Remove(made));
-        if (error == -1)
-            Fail(ReplaceProblem::Changed, 0, LeadsTo());
-        if (replace::ProblemOf(unsigned(error)) == ReplaceProblem::DiskFull)
-            GiveUpFull(std::uint64_t(old.st_size));
-        Fail(ReplaceProblem::Failed, error, options.keepBackup ? backup : made);
-    }
-    copy = options.keepBackup ? backup : made;
-    copyIsBackup = options.keepBackup;
-    // The copy must outlast a crash as surely as the file it stands in for.
-    static_cast<void>(disk.SyncFolder(replace::FolderOf(copy)));
 }
 
 void ReplacingFile::Impl::Reserve(int file, std::uint64_t have) {
@@ -408,20 +254,6 @@ std::string ReplacingFile::Impl::KeepBackup() {
     return backup;
 }
 
-Replaced ReplacingFile::Impl::CommitInPlace() {
-    touched = true;
-    if (disk.Truncate(fd, written) != 0 || disk.Sync(fd) != 0)
-        GiveUp(errno);
-    if ((old.st_mode & (S_ISUID | S_ISGID)) != 0)
-        static_cast<void>(disk.SetMode(fd, old.st_mode & 0777));
-    state = State::Committed;
-    // Synced, the content is whole whatever the close says.
-    ::close(std::exchange(fd, -1));
-    if (!copyIsBackup)
-        static_cast<void>(disk.Remove(copy));
-    return {target, copyIsBackup ? copy : std::string(), true, true};
-}
-
 void ReplacingFile::Impl::Abandon() {
     if (state != State::Open)
         return;
@@ -436,28 +268,6 @@ void ReplacingFile::Impl::Abandon() {
     if (!temporary.empty())
         static_cast<void>(disk.Remove(temporary));
     if (!copy.empty() && !copyIsBackup)
-        static_cast<void>(disk.Remove(copy));
-}
-
-void ReplacingFile::Impl::Restore() {
-    int error = 0;
-    const int from = disk.Open(copy, O_RDONLY);
-    if (from < 0) {
-        error = errno;
-    } else {
-        ContentStamp stamp;
-        error = disk.CopyAll(from, fd, stamp);
-        ::close(from);
-        if (error == 0 &&
-            (disk.Truncate(fd, std::uint64_t(old.st_size)) != 0 || disk.Sync(fd) != 0))
-            error = errno;
-    }
-    // Writing took the set-ID bits off, if the file had any.
-    static_cast<void>(disk.SetMode(fd, old.st_mode & 07777));
-    ::close(std::exchange(fd, -1));
-    if (error != 0)
-        Fail(ReplaceProblem::NotRestored, error, copy); // the copy stays: it is the old content
-    if (!copyIsBackup)
         static_cast<void>(disk.Remove(copy));
 }
 
