@@ -198,21 +198,21 @@ void ReplacingFile::Impl::Inspect() {
         Fail(ReplaceProblem::Failed, ERROR_FILE_NOT_FOUND);
     target = path;
     wideTarget = Wide(path);
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (Fault(ReplaceStep::Inspect) == 0 &&
-        GetFileAttributesExW(wideTarget.c_str(), GetFileExInfoStandard, &data)) {
+    // Opened for nothing but to look: through its links, and whatever it is, a device too.
+    const Handle probe{Fault(ReplaceStep::Inspect) != 0
+                           ? INVALID_HANDLE_VALUE
+                           : CreateFileW(wideTarget.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    if (probe.Valid()) {
         exists = true;
-        attributes = data.dwFileAttributes;
     } else if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND) {
         Fail(replace::ProblemOf(error), error);
     }
     if (exists) {
-        // Opened for nothing but to look: through its links, and whatever it is.
-        const Handle probe{CreateFileW(wideTarget.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
-        if (!probe.Valid())
-            Fail(replace::ProblemOf(GetLastError()), GetLastError());
-        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        if (GetFileType(probe.handle) != FILE_TYPE_DISK)
+            Fail(ReplaceProblem::NotAFile, 0);
+        const DWORD own = GetFileAttributesW(wideTarget.c_str());
+        if (own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
             wchar_t leadsTo[MAX_PATH * 4];
             const DWORD length =
                 GetFinalPathNameByHandleW(probe.handle, leadsTo, DWORD(std::size(leadsTo)), 0);
@@ -227,8 +227,6 @@ void ReplacingFile::Impl::Inspect() {
         attributes = information.dwFileAttributes;
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             Fail(ReplaceProblem::IsFolder, ERROR_DIRECTORY, LeadsTo());
-        if (GetFileType(probe.handle) != FILE_TYPE_DISK)
-            Fail(ReplaceProblem::NotAFile, 0, LeadsTo());
         // A rename gives the name a new file, and the other names would keep the old content.
         if (information.nNumberOfLinks > 1)
             Fail(ReplaceProblem::HardLinks, 0, LeadsTo());
@@ -342,10 +340,10 @@ Replaced ReplacingFile::Impl::Commit() {
             GiveUp(error);
     }
     const HANDLE written = std::exchange(file, INVALID_HANDLE_VALUE);
-    if (Fault(ReplaceStep::Close) != 0 || !CloseHandle(written)) {
-        const DWORD error = GetLastError();
-        GiveUp(error);
-    }
+    const DWORD closeFault = Fault(ReplaceStep::Close);
+    // The handle goes either way, so that the temporary file can be removed.
+    if (!CloseHandle(written) || closeFault != 0)
+        GiveUp(closeFault != 0 ? closeFault : GetLastError());
     if (DWORD error = 0; !Unchanged(error)) {
         Abandon();
         Fail(error != 0 ? ReplaceProblem::Failed : ReplaceProblem::Changed, error, LeadsTo());

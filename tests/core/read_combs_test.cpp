@@ -222,9 +222,7 @@ TEST(IoErrorMessage, NamesEachKindOfFailure) {
         {FileFailure::BadName, 20, "Invalid filename"},
         {FileFailure::TooManyOpenFiles, 24, "Too many open files"},
         {FileFailure::AccessDenied, 13, "File access denied"},
-#ifdef _WIN32
-        {FileFailure::Other, 23, "I/O error 23: Data error (cyclic redundancy check)"},
-#else
+#ifndef _WIN32
         {FileFailure::Other, 40, "I/O error 40: Too many levels of symbolic links"},
         {FileFailure::Other, 36, "I/O error 36: File name too long"},
 #endif
@@ -233,6 +231,14 @@ TEST(IoErrorMessage, NamesEachKindOfFailure) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(IoErrorMessage(c.failure, c.code), c.message) << c.code;
+#ifdef _WIN32
+    // Windows' own words, which differ between its editions and wine, without the full stop and
+    // line break they end in.
+    const std::string crc = IoErrorMessage(FileFailure::Other, 23);
+    EXPECT_TRUE(crc.starts_with("I/O error 23: ")) << crc;
+    EXPECT_GT(crc.size(), std::string("I/O error 23: ").size() + 3) << crc;
+    EXPECT_TRUE(crc.back() != '.' && crc.back() != '\n' && crc.back() != '\r') << crc;
+#endif
 }
 
 #ifndef _WIN32
