@@ -16,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -222,6 +223,39 @@ TEST_P(RenderPlacedTest, StopsAtAFailedRenderOrPlaceAndRethrowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, RenderPlacedTest, ::testing::Values(1, 2),
                          [](const auto& count) { return std::to_string(count.param); });
+
+// Under a tight memory or process limit the system refuses a second thread; the run is then
+// the calling thread's alone, and whole.
+TEST(HelperThread, ThatCannotStartLeavesTheRunToTheCallingThread) {
+    struct Refused {
+        Refused()
+            : previous(ReplaceHelperStart([](std::function<void()>) -> std::thread {
+                  throw std::system_error(
+                      std::make_error_code(std::errc::resource_unavailable_try_again));
+              })) {}
+        ~Refused() { ReplaceHelperStart(previous); }
+        HelperStart previous;
+    } refused;
+    std::string expected;
+    for (std::size_t block = 0; block < 9; ++block)
+        expected += Expected(block);
+    const auto render = [](std::size_t block, int worker, char* buffer) {
+        EXPECT_EQ(worker, 0);
+        return Render(block, buffer);
+    };
+    std::string written;
+    WithinAMinute([&] {
+        RenderInOrder(9, 2, 64, render, [&](std::string_view bytes) { written += bytes; });
+    });
+    EXPECT_EQ(written, expected);
+    std::string placed(expected.size(), '#');
+    WithinAMinute([&] {
+        RenderPlaced(9, 2, 64, render, [&](std::uint64_t offset, std::string_view bytes) {
+            placed.replace(offset, bytes.size(), bytes);
+        });
+    });
+    EXPECT_EQ(placed, expected);
+}
 
 } // namespace
 } // namespace kolomir::detail
