@@ -12,6 +12,7 @@
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 #include "shell/texts.h"
+#include "support/in_language.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@
 
 namespace kolomir {
 namespace {
+
+using test::InLanguage;
 
 const std::string kSample = KOLOMIR_SAMPLE_DATA;
 
@@ -109,15 +112,6 @@ TEST(SaveReport, AFailureNamesThePathAndLeavesNoTrace) {
         ++entries;
     EXPECT_EQ(entries, 1u);
 }
-
-/// Sets the language for one test and puts English back after it, as the other tests expect.
-class InLanguage {
-public:
-    explicit InLanguage(Language language) { UseLanguage(language); }
-    ~InLanguage() { UseLanguage(Language::English); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-};
 
 struct FailureCase {
     const char* name;
