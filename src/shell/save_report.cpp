@@ -11,11 +11,20 @@
 
 namespace kolomir {
 
-void SaveReport(const ReportStore& report, const std::string& path) {
+bool SaveReport(const ReportStore& report, const std::string& path,
+                const std::atomic<bool>* stop) {
     try {
+        const auto stopped = [stop] { return stop != nullptr && stop->load(); };
         ReplacingFile file(path);
-        report.ForEachPiece([&](std::string_view piece) { file.Write(piece); });
+        report.ForEachPiece([&](std::string_view piece) {
+            if (!stopped())
+                file.Write(piece);
+        });
+        // Not committed, the temporary file goes with `file`.
+        if (stopped())
+            return false;
         file.Commit();
+        return true;
     } catch (const FileError& error) {
         throw std::runtime_error(Tr(TextId::ReportNotSaved, {error.what()}) + "\n" + error.Path());
     }

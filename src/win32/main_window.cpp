@@ -149,7 +149,8 @@ void TForm1::ShowCentred() {
     CentreOnDesktop(window_);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
-    SetFocus(Memo1->Handle());
+    focus_ = Memo1->Handle();
+    SetFocus(focus_);
 }
 
 bool TForm1::TranslateNavigation(MSG& message) {
@@ -193,6 +194,18 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         if (reinterpret_cast<HWND>(w) == Image_Banner) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
+        }
+        break;
+    case WM_ACTIVATE:
+        // What a dialog box does by itself: the control that had the focus before a file
+        // dialog, a box or the About dialog has it again after.
+        if (LOWORD(w) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(window_, focus))
+                focus_ = focus;
+        } else if (focus_ != nullptr && IsWindow(focus_) && IsWindowEnabled(focus_)) {
+            SetFocus(focus_);
+            return 0;
         }
         break;
     case WM_COPYDATA:

@@ -221,9 +221,9 @@ TEST(Win32WindowHere, AReadGivenUpKeepsTheListBefore) {
     std::promise<void> never;
     std::shared_future<void> opened = never.get_future().share();
     HeldWindow window({kBusyAfter, {}, [opened](Model& model, const std::string& path) {
-                           SkippedLines skipped = ReadBets(model, path);
+                           BetListRead read = ReadBetList(model, path);
                            opened.wait();
-                           return skipped;
+                           return read;
                        }});
     std::string label;
     std::thread player([&] {
