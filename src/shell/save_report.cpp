@@ -11,8 +11,7 @@
 
 namespace kolomir {
 
-bool SaveReport(const ReportStore& report, const std::string& path,
-                const std::atomic<bool>* stop) {
+bool SaveReport(const ReportStore& report, const std::string& path, const std::atomic<bool>* stop) {
     try {
         const auto stopped = [stop] { return stop != nullptr && stop->load(); };
         ReplacingFile file(path);

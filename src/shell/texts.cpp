@@ -59,8 +59,7 @@ constexpr Entry kCatalogue[] = {
      "{1} строку файла «{2}» не удалось сохранить, она пропущена:|{1} строки файла «{2}» не "
      "удалось сохранить, они пропущены:|{1} строк файла «{2}» не удалось сохранить, они "
      "пропущены:"},
-    {TextId::DrawNumberOutOfRange, "the draw number is outside 1..{1}",
-     "номер тиража вне 1..{1}"},
+    {TextId::DrawNumberOutOfRange, "the draw number is outside 1..{1}", "номер тиража вне 1..{1}"},
     {TextId::DrawTableFull, "the history already holds the most draws it can, {1}",
      "в истории уже столько тиражей, сколько она вмещает, {1}"},
     {TextId::BetTableFull, "the list already holds the most bets it can, {1}",

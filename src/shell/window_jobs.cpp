@@ -198,10 +198,10 @@ void WindowShell::Open() {
         if (job->error) {
             // The part of a list before a bad line is not what the player meant to check: the
             // list read before stays whole, and the box says so.
-            front_.ShowError(applicationTitle_,
-                             ErrorText(job->error) + "\n\n" +
-                                 std::string(Tr(listRead_ ? TextId::ListKept
-                                                          : TextId::NoListLoaded)));
+            front_.ShowError(
+                applicationTitle_,
+                ErrorText(job->error) + "\n\n" +
+                    std::string(Tr(listRead_ ? TextId::ListKept : TextId::NoListLoaded)));
             return;
         }
         CopyBetList(job->scratch, model_);

@@ -73,9 +73,9 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
             return;
         }
         if (!skipped.Empty())
-            front_.ShowWarning(applicationTitle_,
-                               WithPath(SkippedLinesText(skipped, kHistoryFileName),
-                                        kHistoryFileName));
+            front_.ShowWarning(
+                applicationTitle_,
+                WithPath(SkippedLinesText(skipped, kHistoryFileName), kHistoryFileName));
     });
 }
 

@@ -143,9 +143,9 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("Kolomir v1.1.0.0"));
             QCOMPARE(box.text,
                      QStringLiteral("'99999999999' is not a valid integer value.\n%1, line 2\n\n%2")
-                         .arg(path, listBefore
-                                        ? QStringLiteral("The bet list read before stays as it was.")
-                                        : QStringLiteral("No bet list is loaded.")));
+                         .arg(path, listBefore ? QStringLiteral(
+                                                     "The bet list read before stays as it was.")
+                                               : QStringLiteral("No bet list is loaded.")));
         }
     }
 

@@ -180,28 +180,29 @@ TEST_P(ReadBetListShape, CountsTheLinesAndTheControlBytes) {
 
 const std::string kSix = "1 2 3 4 5 6";
 
+// ASCII `text` as UTF-16 with the low byte first.
+std::string Utf16(std::string_view text) {
+    std::string units;
+    for (const char c : text)
+        units.append({c, '\0'});
+    return units;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadBetListShape,
     ::testing::Values(
-        ShapeCase{"empty", "", 0, 0, false},
-        ShapeCase{"no bet", "my bets\n1 2 3\n", 0, 2, false},
+        ShapeCase{"empty", "", 0, 0, false}, ShapeCase{"no bet", "my bets\n1 2 3\n", 0, 2, false},
         ShapeCase{"text with CR LF, tabs and a form feed",
                   kSix + "\r\n1\t2\t3\t4\t5\t6\r\n\f\v" + kSix + "\r\n", 3, 3, false},
         ShapeCase{"an end-of-file mark after the last line", kSix + "\n\x1a", 1, 1, false},
-        ShapeCase{"an end-of-file mark inside a line", kSix + "\x1a\x01\x02\n" + kSix, 2, 2,
-                  false},
-        ShapeCase{"UTF-16 with a byte-order mark",
-                  std::string("\xff\xfe" "1\0 \0" "2\0 \0" "3\0 \0" "4\0 \0" "5\0 \0" "6\0\n\0",
-                              26),
-                  1, 1, false},
+        ShapeCase{"an end-of-file mark inside a line", kSix + "\x1a\x01\x02\n" + kSix, 2, 2, false},
+        ShapeCase{"UTF-16 with a byte-order mark", "\xff\xfe" + Utf16(kSix + "\r\n"), 1, 1, false},
         ShapeCase{"a NUL after the bet", kSix + std::string("\0", 1) + "\n", 1, 1, true},
-        ShapeCase{"a NUL in a line of its own", kSix + "\n" + std::string("\0\0\0", 3), 1, 2,
-                  true},
+        ShapeCase{"a NUL in a line of its own", kSix + "\n" + std::string("\0\0\0", 3), 1, 2, true},
         ShapeCase{"other control bytes", kSix + "\n\x03\x1b 7 8\n", 1, 2, true},
         ShapeCase{"a program", std::string("MZ\x90\0\x03\0\0\0\x04\0", 10) + kSix, 0, 1, true},
         // Its signature ends the file for the reader before any such byte: no bet, though.
-        ShapeCase{"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0, 1,
-                  false}));
+        ShapeCase{"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0, 1, false}));
 
 } // namespace
 } // namespace kolomir

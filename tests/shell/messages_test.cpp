@@ -103,11 +103,7 @@ TEST(BetListWarning, SaysSoWhenAListMayBeTheWrongFile) {
          {},
          "\"b.txt\" does not look like a text file: it holds NUL or other control bytes. Lines "
          "read as bets: 0."},
-        {"no bet, lines skipped",
-         0,
-         1,
-         0,
-         Skipped(AddResult::SizeBelowFive, 1),
+        {"no bet, lines skipped", 0, 1, 0, Skipped(AddResult::SizeBelowFive, 1),
          "\"b.txt\" holds no bet: none of its lines (1 in all) was read as one. A bet is a line "
          "of 6 to 19 numbers.\n\n1 line of \"b.txt\" could not be stored and was skipped:\n"
          "no number other than 0 from the fifth number on: line 1"},
@@ -121,7 +117,8 @@ TEST(BetListWarning, SaysSoWhenAListMayBeTheWrongFile) {
     }
     const InLanguage russian(Language::Russian);
     BetListRead empty;
-    EXPECT_EQ(BetListWarning(empty, 0, "b.txt"), "Файл «b.txt» пуст: в списке нет ни одной ставки.");
+    EXPECT_EQ(BetListWarning(empty, 0, "b.txt"),
+              "Файл «b.txt» пуст: в списке нет ни одной ставки.");
 }
 
 TEST(ErrorText, TheProgramsMessagesInTheLanguageTheFormatsInTheirOwnWords) {
@@ -137,7 +134,8 @@ TEST(ErrorText, TheProgramsMessagesInTheLanguageTheFormatsInTheirOwnWords) {
         {Language::Russian, std::make_exception_ptr(ReadError("File not found", "b.txt")),
          "File not found.\n" + path},
         {Language::Russian,
-         std::make_exception_ptr(ReadError("'99999999999' is not a valid integer value", "b.txt", 2)),
+         std::make_exception_ptr(
+             ReadError("'99999999999' is not a valid integer value", "b.txt", 2)),
          "'99999999999' is not a valid integer value.\n" + path + ", строка 2"},
         {Language::English,
          std::make_exception_ptr(ReadError("Line longer than 1 GiB; this is not a text file",

@@ -363,6 +363,14 @@ TEST(Open, AShorterListLeavesNoBetOfTheLongerOne) {
     EXPECT_EQ(started.model.BetTable[0].Size, 7);
 }
 
+// ASCII `text` as UTF-16 with the low byte first.
+std::string Utf16(std::string_view text) {
+    std::string units;
+    for (const char c : text)
+        units.append({c, '\0'});
+    return units;
+}
+
 // A list that may be the wrong file loads as it always did, and a warning names the file.
 TEST(Open, WarnsOfAListThatMayBeTheWrongFile) {
     struct Case {
@@ -373,8 +381,7 @@ TEST(Open, WarnsOfAListThatMayBeTheWrongFile) {
     };
     const Case cases[] = {
         {"a list", kBets, 2, ""},
-        {"UTF-16", std::string("\xff\xfe" "1\0 \0" "2\0 \0" "3\0 \0" "4\0 \0" "5\0 \0" "6\0", 24),
-         1, ""},
+        {"UTF-16", "\xff\xfe" + Utf16("1 2 3 4 5 6"), 1, ""},
         {"empty", "", 0, "\"list.bin\" is empty"},
         {"no bet", "my lucky numbers\n7 11\n", 0, "\"list.bin\" holds no bet"},
         {"binary", kBets + std::string("\0\x01\x02", 3) + "\n1 2 3 4 5 6 7\n", 3,
