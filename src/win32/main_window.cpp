@@ -43,8 +43,7 @@ TForm1::TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath
     : instance_(instance) {
     shell_ =
         std::make_unique<WindowShell>(model, static_cast<WindowFront&>(*this), std::move(settings));
-    banner_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP,
-                                              0, 0, LR_CREATEDIBSECTION));
+    banner_ = LoadPicture(instance, IDB_BANNER, IDB_BANNER_2X);
     BuildMenu();
     // The design size, until FormCreate sets the real one.
     window_ = CreateWindowExW(0, KOLOMIR_FORM1_CLASS, Wide(shell_->ApplicationTitle()).c_str(),
