@@ -131,11 +131,18 @@ struct WindowShell::RunJob final : Job {
 };
 
 struct WindowShell::SaveJob final : Job {
-    void Work() override { saveReport(*report, path, stopped); }
+    void Work() override {
+        SaveChoices choices;
+        choices.replaceReadOnly = replaceReadOnly;
+        choices.stop = &stopped;
+        note = saveReport(*report, path, choices);
+    }
 
     ReportSaver saveReport;
     std::shared_ptr<const ReportStore> report;
     std::string path;
+    bool replaceReadOnly = false;
+    std::string note;
 };
 
 bool WindowShell::RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
@@ -260,15 +267,34 @@ void WindowShell::SaveReport() {
         const std::optional<std::string> path = front_.PickFileToSave(kSaveReport);
         if (!path)
             return;
-        auto job = std::make_shared<SaveJob>();
-        job->saveReport = settings_.saveReport;
-        // The job's own hold on the report: a run cannot start while it saves, but the area
-        // is the window's.
-        job->report = shown_;
-        job->path = *path;
-        RunOffThread(job, std::string(Tr(TextId::SavingReport)), false);
-        if (job->error)
-            std::rethrow_exception(job->error);
+        bool replaceReadOnly = false;
+        for (;;) {
+            auto job = std::make_shared<SaveJob>();
+            job->saveReport = settings_.saveReport;
+            // The job's own hold on the report: a run cannot start while it saves, but the
+            // area is the window's.
+            job->report = shown_;
+            job->path = *path;
+            job->replaceReadOnly = replaceReadOnly;
+            // The player stopped it and knows: the file is as it was, nothing to tell.
+            if (!RunOffThread(job, std::string(Tr(TextId::SavingReport)), false))
+                return;
+            if (!job->error) {
+                if (!job->note.empty())
+                    front_.ShowWarning(applicationTitle_, job->note);
+                return;
+            }
+            try {
+                std::rethrow_exception(job->error);
+            } catch (const SaveNeedsConsent& asked) {
+                if (replaceReadOnly)
+                    throw;
+                // Declined: he knows the file is as it was.
+                if (!front_.Ask(applicationTitle_, asked.Question()))
+                    return;
+                replaceReadOnly = true;
+            }
+        }
     });
 }
 

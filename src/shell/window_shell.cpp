@@ -38,8 +38,8 @@ WindowShell::WindowShell(Model& model, WindowFront& front, ShellSettings setting
         settings_.readBets = ReadBetList;
     if (!settings_.saveReport)
         settings_.saveReport = [](const ReportStore& report, const std::string& path,
-                                  const std::atomic<bool>& stop) {
-            return kolomir::SaveReport(report, path, &stop);
+                                  const SaveChoices& choices) {
+            return kolomir::SaveReport(report, path, choices);
         };
 }
 

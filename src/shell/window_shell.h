@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "platform/read_version.h"
 #include "report/report_sink.h"
+#include "shell/save_report.h"
 #include "shell/window_front.h"
 
 #include <atomic>
@@ -35,9 +36,10 @@ std::string VersionCaption(const std::optional<FileVersion>& version);
 using CheckRun = std::function<void(Model&, bool, ReportSink&, std::string_view)>;
 /// The bet list reader as the window calls it.
 using BetReader = std::function<BetListRead(Model&, const std::string&)>;
-/// Save report... as the window calls it: the report, the file, and the Stop it heeds.
+/// Save report... as the window calls it: the report, the file, and the player's choices with
+/// the Stop it heeds; gives a note for the player, or an empty text.
 using ReportSaver =
-    std::function<bool(const ReportStore&, const std::string&, const std::atomic<bool>&)>;
+    std::function<std::string(const ReportStore&, const std::string&, const SaveChoices&)>;
 
 struct ShellSettings {
     /// A job that lasts longer holds the window no more: the busy dialog comes up.
@@ -71,7 +73,8 @@ public:
     void Show();
     /// File > Save report: writes the report the shell put into the report area to a file the
     /// player picks, off the window's thread; nothing while a job is under way or before a run
-    /// has made a report. A Stop leaves the file as it was.
+    /// has made a report. A Stop leaves the file as it was; a read-only file is replaced only
+    /// when the player agrees.
     void SaveReport();
     /// A copy of `bytes` that the clipboard cannot take: offers to save the whole report
     /// instead.

@@ -181,7 +181,7 @@ TEST_P(ReadBetListShape, CountsTheLinesAndTheControlBytes) {
 const std::string kSix = "1 2 3 4 5 6";
 
 // ASCII `text` as UTF-16 with the low byte first.
-std::string Utf16(std::string_view text) {
+std::string Utf16LowFirst(std::string_view text) {
     std::string units;
     for (const char c : text)
         units.append({c, '\0'});
@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kSix + "\r\n1\t2\t3\t4\t5\t6\r\n\f\v" + kSix + "\r\n", 3, 3, false},
         ShapeCase{"an end-of-file mark after the last line", kSix + "\n\x1a", 1, 1, false},
         ShapeCase{"an end-of-file mark inside a line", kSix + "\x1a\x01\x02\n" + kSix, 2, 2, false},
-        ShapeCase{"UTF-16 with a byte-order mark", "\xff\xfe" + Utf16(kSix + "\r\n"), 1, 1, false},
+        ShapeCase{"UTF-16 with a byte-order mark", "\xff\xfe" + Utf16LowFirst(kSix + "\r\n"), 1, 1,
+                  false},
         ShapeCase{"a NUL after the bet", kSix + std::string("\0", 1) + "\n", 1, 1, true},
         ShapeCase{"a NUL in a line of its own", kSix + "\n" + std::string("\0\0\0", 3), 1, 2, true},
         ShapeCase{"other control bytes", kSix + "\n\x03\x1b 7 8\n", 1, 2, true},

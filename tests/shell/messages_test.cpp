@@ -6,6 +6,8 @@
 #include "files/read_error.h"
 #include "shell/texts.h"
 
+#include "support/in_language.h"
+
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -17,11 +19,7 @@
 namespace kolomir {
 namespace {
 
-class InLanguage {
-public:
-    explicit InLanguage(Language language) { UseLanguage(language); }
-    ~InLanguage() { UseLanguage(Language::English); }
-};
+using test::InLanguage;
 
 SkippedLines Skipped(AddResult why, int count, int first = 1) {
     SkippedLines skipped;

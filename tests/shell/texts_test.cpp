@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/texts.h"
 
+#include "support/in_language.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +15,7 @@
 namespace kolomir {
 namespace {
 
-// Sets the language for one test and puts English back after it, as the other tests expect.
-class InLanguage {
-public:
-    explicit InLanguage(Language language) { UseLanguage(language); }
-    ~InLanguage() { UseLanguage(Language::English); }
-};
+using test::InLanguage;
 
 struct LanguageCase {
     std::vector<std::string> preferred;

@@ -10,6 +10,7 @@
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
+#include "shell/texts.h"
 #include "shell/utf8_path.h"
 #include "support/temp_dir.h"
 #include "support/text_sink.h"
@@ -623,13 +624,49 @@ TEST(SaveReport, CancelWriteAndFailure) {
     EXPECT_NE(started.front.events[0].find(missing), std::string::npos) << started.front.events[0];
 }
 
+// A read-only file is replaced only once the player agrees, and stays read-only; what the save
+// could not keep of the old file reaches him as a warning.
+TEST(SaveReport, AsksBeforeAReadOnlyFileAndPassesOnItsNote) {
+    for (const bool yes : {false, true}) {
+        Started started(kHistory, {kBusyAfter, SmallRun, {}});
+        started.shell->Show();
+        const std::string saved = started.folder.Write("report.txt", "older\n");
+        const std::filesystem::path file = PathFromUtf8(saved);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        started.front.savePicks = {saved};
+        started.front.answerYes = yes;
+        started.front.events.clear();
+        started.shell->SaveReport();
+        EXPECT_EQ(started.front.questions,
+                  std::vector<std::string>{"Kolomir v1.1.0.0: " +
+                                           Tr(TextId::SaveReadOnlyQuestion, {saved})});
+        EXPECT_EQ(test::ReadWhole(file), yes ? "1: 23\nСтавок = 2\n" : "older\n") << yes;
+        EXPECT_TRUE(started.front.events.empty()) << started.front.events[0];
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::owner_write,
+                  std::filesystem::perms::none);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+
+    Started started(
+        kHistory,
+        {kBusyAfter, SmallRun, {}, [](const ReportStore&, const std::string&, const SaveChoices&) {
+             return std::string("the owner changed");
+         }});
+    started.shell->Show();
+    started.front.savePicks = {"r.txt"};
+    started.front.events.clear();
+    started.shell->SaveReport();
+    EXPECT_EQ(started.front.events,
+              std::vector<std::string>{"warning Kolomir v1.1.0.0: the owner changed"});
+}
+
 /// A save that waits for the player's Stop (a minute at most), then saves as the window would.
-bool SaveOnceStopped(const ReportStore& report, const std::string& path,
-                     const std::atomic<bool>& stop) {
+std::string SaveOnceStopped(const ReportStore& report, const std::string& path,
+                            const SaveChoices& choices) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!stop && std::chrono::steady_clock::now() < deadline)
+    while (!*choices.stop && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
-    return SaveReport(report, path, &stop);
+    return SaveReport(report, path, choices);
 }
 
 // A long save gets the busy dialog; its Stop, or a close of the window, leaves the file as it

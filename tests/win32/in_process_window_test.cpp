@@ -280,12 +280,12 @@ TEST(Win32WindowHere, AfterAnOpenTheFocusIsOnShow) {
 }
 
 /// A save that waits for the player's Stop (a minute at most), then saves as the window would.
-bool SaveOnceStopped(const ReportStore& report, const std::string& path,
-                     const std::atomic<bool>& stop) {
+std::string SaveOnceStopped(const ReportStore& report, const std::string& path,
+                            const SaveChoices& choices) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!stop && std::chrono::steady_clock::now() < deadline)
+    while (!*choices.stop && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
-    return SaveReport(report, path, &stop);
+    return SaveReport(report, path, choices);
 }
 
 TEST(Win32WindowHere, ALongSaveShowsTheBusyDialogAndStopLeavesTheFile) {
