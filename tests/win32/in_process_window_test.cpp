@@ -6,6 +6,7 @@
 // up. The player acts from a thread of his own, as another program would, while the window's
 // thread waits in the window's own loops.
 
+#include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "model/model.h"
 #include "shell/report_store.h"
@@ -22,7 +23,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <iterator>
@@ -314,8 +314,7 @@ TEST(Win32WindowHere, ALongSaveShowsTheBusyDialogAndStopLeavesTheFile) {
     window.Command(int(MenuCommand::SaveReport));
     player.join();
     EXPECT_EQ(label, "Saving the report...");
-    std::ifstream in(saved, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the report before\n");
+    EXPECT_EQ(test::ReadWhole(saved), "the report before\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               1);
