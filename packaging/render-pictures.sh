@@ -13,5 +13,9 @@ for size in 16 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" "$root/packaging/icons/$id.svg" \
         -o "$root/packaging/icons/$size/$id.png"
 done
+# Each picture at its size and at twice it, which a screen scaled 1.5 or 2 times shrinks to
+# the frame, sharp.
 rsvg-convert -w 468 -h 60 "$root/src/app/pictures/banner.svg" -o "$root/src/app/pictures/banner.png"
+rsvg-convert -w 936 -h 120 "$root/src/app/pictures/banner.svg" -o "$root/src/app/pictures/banner@2x.png"
 rsvg-convert -w 150 -h 230 "$root/src/app/pictures/about.svg" -o "$root/src/app/pictures/about.png"
+rsvg-convert -w 300 -h 460 "$root/src/app/pictures/about.svg" -o "$root/src/app/pictures/about@2x.png"

@@ -3,15 +3,14 @@
 #include "app/about_dialog.h"
 
 #include "app/clickable_label.h"
+#include "app/fitted_picture.h"
+#include "app/on_screen.h"
 #include "app/window_font.h"
 #include "shell/urls.h"
 #include "shell/window_design.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 #include <algorithm>
@@ -71,8 +70,8 @@ TAboutForm::TAboutForm(UrlOpener openUrl, QWidget* parent)
     const Frame& picture = design.picture.frame;
     Image1->setGeometry(picture.left, picture.top, picture.width, picture.height);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap image(QStringLiteral(":/pictures/about.png"));
-    Image1->setPixmap(image.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->setPixmap(
+        FittedPicture(QStringLiteral(":/pictures/about.png"), Image1->size(), devicePixelRatioF()));
 }
 
 QLabel* TAboutForm::AddLine(const ControlDesign& design) {
@@ -86,8 +85,7 @@ int TAboutForm::exec() {
     // Placed once; from then on Qt leaves the dialog where the user last had it.
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* desktop = QGuiApplication::primaryScreen())
-            move(desktop->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        PlaceOnScreen(*this);
     }
     return QDialog::exec();
 }

@@ -4,6 +4,8 @@
 
 #include "app/bold_button.h"
 #include "app/clickable_label.h"
+#include "app/fitted_picture.h"
+#include "app/on_screen.h"
 #include "app/report_view.h"
 #include "app/window_font.h"
 
@@ -11,9 +13,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <utility>
@@ -49,13 +49,12 @@ void TForm1::BuildControls() {
     setCentralWidget(client);
 
     // No layout manager: every control keeps its place and size when the window is resized.
+    // The picture's own size, which is the design's.
     Image_Banner = new ClickableLabel(client);
     Image_Banner->setObjectName(QString::fromUtf8(kMainWindow.banner.name));
-    const QPixmap banner(QStringLiteral(":/pictures/banner.png"));
-    Image_Banner->setPixmap(banner);
-    // The picture's own size, which is the design's.
-    Image_Banner->setGeometry(kMainWindow.banner.frame.left, kMainWindow.banner.frame.top,
-                              banner.width(), banner.height());
+    Image_Banner->setGeometry(Place(kMainWindow.banner));
+    Image_Banner->setPixmap(FittedPicture(QStringLiteral(":/pictures/banner.png"),
+                                          Image_Banner->size(), devicePixelRatioF()));
     connect(Image_Banner, &ClickableLabel::clicked, this, &TForm1::Image_BannerClick);
 
     // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
@@ -126,10 +125,7 @@ void TForm1::AddMenuItem(QWidget* menu, const MenuItemDesign& item) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        if (const QScreen* desktop = screen()) {
-            const QRect area = desktop->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
+        PlaceOnScreen(*this);
     }
     QMainWindow::showEvent(event);
 }

@@ -115,7 +115,7 @@ private:
     std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) override;
     std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) override;
     bool Ask(const std::string& title, const std::string& text) override;
-    void ShowWaitCursor(bool on) override;
+    void FocusControl(const ControlDesign& control) override;
     WrapMetrics ReportMetrics() override;
     void PresentLayout(std::unique_ptr<ReportLayout> layout) override;
     bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override;

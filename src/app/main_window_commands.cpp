@@ -163,11 +163,10 @@ bool TForm1::Ask(const std::string& title, const std::string& text) {
     return seams_.ask(this, QString::fromStdString(title), QString::fromStdString(text));
 }
 
-void TForm1::ShowWaitCursor(bool on) {
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+void TForm1::FocusControl(const ControlDesign& control) {
+    // Qt gives it back on its own when the window is active again.
+    if (auto* widget = findChild<QWidget*>(QString::fromUtf8(control.name)))
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 WrapMetrics TForm1::ReportMetrics() {

@@ -99,7 +99,7 @@ bool HistoryLines::Next() {
             ThrowLineTooLong();
         count_ = ScanNumbers(text_, kDrawLineNumbers, numbers_);
     } catch (const ReadError& error) {
-        throw ReadError(error.what(), {}, number_);
+        throw ReadError(error.what(), {}, number_, error.Problem());
     }
     return true;
 }

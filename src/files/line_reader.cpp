@@ -33,7 +33,8 @@ InputFile Open(const std::string& path) {
 
 void ThrowLineTooLong() {
     throw ReadError("Line longer than " + std::to_string(kMaxLineBytes >> 30) +
-                    " GiB; this is not a text file");
+                        " GiB; this is not a text file",
+                    {}, 0, ReadProblem::LineTooLong);
 }
 
 // Not zero-filled: a short file's read touches only the pages it fills.
@@ -148,7 +149,7 @@ bool LineReader::NextLine(NumberScan& scan) {
     } catch (const ReadError& error) {
         if (!error.Path().empty())
             throw;
-        throw ReadError(error.what(), path_, lineNumber_);
+        throw ReadError(error.what(), path_, lineNumber_, error.Problem());
     }
     return true;
 }

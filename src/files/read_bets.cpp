@@ -7,23 +7,29 @@
 namespace kolomir {
 
 SkippedLines ReadBets(Model& model, const std::string& path) {
+    return ReadBetList(model, path).skipped;
+}
+
+BetListRead ReadBetList(Model& model, const std::string& path) {
     model.BetCount = 0;
     LineReader reader(path);
     const int most = model.GameProfile.MaxBetSize;
     const int fewest = model.GameProfile.NumbersDrawn;
     LineNumbers numbers{};
-    SkippedLines skipped;
+    BetListRead read;
     NumberScan scan(most, numbers);
     while (reader.NextLine(scan)) {
         if (scan.Count() < fewest)
             continue;
         if (const AddResult result = AddBetArr(model, numbers); result != AddResult::Stored)
-            skipped.Add(result, reader.LineNumber());
+            read.skipped.Add(result, reader.LineNumber());
         else
             model.BetLines[model.BetCount - 1] = reader.LineNumber();
     }
     reader.Close();
-    return skipped;
+    read.lines = reader.LineNumber();
+    read.controlBytes = scan.ControlBytes();
+    return read;
 }
 
 AddResult AddBetArr(Model& model, const LineNumbers& numbers) {

@@ -39,7 +39,9 @@ std::string IoErrorMessage(FileFailure failure, unsigned long code) {
 }
 
 void ThrowReadError(const FileError& error) {
-    throw ReadError(IoErrorMessage(error.Failure(), error.Code()), error.Path());
+    throw ReadError(IoErrorMessage(error.Failure(), error.Code()), error.Path(), 0,
+                    error.Failure() == FileFailure::NotFound ? ReadProblem::FileMissing
+                                                             : ReadProblem::Worded);
 }
 
 std::string NameDigitRun(const DigitRun& run) {

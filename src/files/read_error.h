@@ -12,21 +12,33 @@
 
 namespace kolomir {
 
+/// What a ReadError comes to, for a window that says more than its message, or says it in the
+/// player's language.
+enum class ReadProblem {
+    Worded,      ///< what() says it all, in the words of the file formats
+    FileMissing, ///< "File not found": there is no file at the path
+    LineTooLong, ///< a line longer than a reader takes (kMaxLineBytes)
+};
+
 /// A failure to load a file. what() is the message the user sees; the file and the line it
 /// comes from travel beside it, for each front-end to show in its own way.
 class ReadError : public std::runtime_error {
 public:
-    explicit ReadError(const std::string& message, std::string path = {}, std::int64_t line = 0)
-        : std::runtime_error(message), path_(std::move(path)), line_(line) {}
+    explicit ReadError(const std::string& message, std::string path = {}, std::int64_t line = 0,
+                       ReadProblem problem = ReadProblem::Worded)
+        : std::runtime_error(message), path_(std::move(path)), line_(line), problem_(problem) {}
 
     /// The file the load was reading; empty when the error was raised outside a load.
     const std::string& Path() const { return path_; }
     /// The 1-based line the error was found in; 0 for the file as a whole.
     std::int64_t Line() const { return line_; }
+    /// What the failure comes to.
+    ReadProblem Problem() const { return problem_; }
 
 private:
     std::string path_;
     std::int64_t line_ = 0;
+    ReadProblem problem_ = ReadProblem::Worded;
 };
 
 /// The message for a failed step on a file, by what it comes to and the system's error number

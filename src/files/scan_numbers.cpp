@@ -18,6 +18,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+std::uint64_t CountControlBytes(std::string_view bytes) {
+    std::uint64_t count = 0;
+    for (const char c : bytes)
+        count += static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\v' && c != '\f' ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 int ScanNumbers(std::string_view line, int limit, LineNumbers& numbers) {
@@ -48,7 +55,9 @@ void NumberScan::Feed(std::string_view piece) {
         piece = piece.substr(0, std::size_t(static_cast<const char*>(nul) - piece.data()));
         // The run in front of the NUL still counts; Finish converts it.
         done_ = true;
+        ++controlBytes_;
     }
+    controlBytes_ += CountControlBytes(piece);
     std::size_t i = 0;
     while (i < piece.size()) {
         const std::size_t start = i;

@@ -35,6 +35,10 @@ public:
     int Count() const { return count_; }
     /// True once nothing more of the line can change the result: a NUL, or the limit reached.
     bool Done() const { return done_; }
+    /// How many control bytes the pieces fed since the scan was made held, up to the NUL that
+    /// ends a line's scan, that NUL included: bytes below 32 other than tab, vertical tab and
+    /// form feed, which a text holds nowhere but in its line ends.
+    std::uint64_t ControlBytes() const { return controlBytes_; }
 
 private:
     void AddDigits(std::string_view digits);
@@ -47,6 +51,7 @@ private:
     bool done_ = false;
     std::uint64_t runLength_ = 0; // 0: no run pending
     std::uint64_t value_ = 0;     // saturates just above 2147483647
+    std::uint64_t controlBytes_ = 0;
     std::string head_;
     std::string tail_;
 };

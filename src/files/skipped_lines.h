@@ -22,19 +22,24 @@ enum class AddResult {
 /// load goes on past them, so the user keeps every good line and is told what was left out.
 class SkippedLines {
 public:
+    /// The lines skipped for one reason, in the order the reasons first came.
+    struct Group {
+        AddResult why;
+        std::int64_t count = 0;
+        /// The first few of them, by their 1-based numbers.
+        std::vector<std::int64_t> firstLines;
+    };
+
     void Add(AddResult why, std::int64_t lineNumber);
     bool Empty() const { return groups_.empty(); }
     std::int64_t Count() const;
     /// A message for the user naming the reasons and the first line numbers; empty when
     /// no line was skipped.
     std::string Message(std::string_view fileName) const;
+    /// The reasons, for a window that words them in the player's language.
+    const std::vector<Group>& Groups() const { return groups_; }
 
 private:
-    struct Group {
-        AddResult why;
-        std::int64_t count = 0;
-        std::vector<std::int64_t> firstLines;
-    };
     std::vector<Group> groups_;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/error_box_text.h"
 
+#include "shell/texts.h"
 #include "shell/utf8_path.h"
 
 #include <cstddef>
@@ -62,10 +63,9 @@ std::string WithPath(std::string text, const std::string& path, std::int64_t lin
         return text;
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), failed);
+    const std::string where = failed ? path : Utf8OfPath(absolute.lexically_normal());
     text += '\n';
-    text += failed ? path : Utf8OfPath(absolute.lexically_normal());
-    if (line > 0)
-        text += ", line " + std::to_string(line);
+    text += line > 0 ? Tr(TextId::AtLine, {where, std::to_string(line)}) : where;
     return text;
 }
 

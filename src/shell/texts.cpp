@@ -26,6 +26,7 @@ constexpr Entry kCatalogue[] = {
     {TextId::ReadingBets, "Reading the bet list...", "Чтение списка ставок..."},
     {TextId::CheckingBets, "Checking the bets against every draw...",
      "Проверка ставок по всем тиражам..."},
+    {TextId::SavingReport, "Saving the report...", "Сохранение отчёта..."},
     {TextId::OutOfMemory, "Out of memory", "Не хватает памяти"},
     {TextId::Bytes, "byte|bytes", "байт|байта|байт"},
     {TextId::CopyRefused,
@@ -34,6 +35,51 @@ constexpr Entry kCatalogue[] = {
      "Выделено {1} {2}, больше, чем вмещает буфер обмена ({3}), поэтому ничего не "
      "скопировано.\n\nСохранить весь отчёт в файл?"},
     {TextId::ReportNotSaved, "The report was not saved: {1}", "Отчёт не сохранён: {1}"},
+    {TextId::AtLine, "{1}, line {2}", "{1}, строка {2}"},
+    {TextId::LineTooLong, "Line longer than {1} GiB; this is not a text file",
+     "Строка длиннее {1} ГиБ: это не текстовый файл"},
+    {TextId::ListKept, "The bet list read before stays as it was.",
+     "Прочитанный ранее список ставок остаётся прежним."},
+    {TextId::NoListLoaded, "No bet list is loaded.", "Список ставок не загружен."},
+    {TextId::ListEmpty, "\"{1}\" is empty: the list holds no bet.",
+     "Файл «{1}» пуст: в списке нет ни одной ставки."},
+    {TextId::ListWithoutBets,
+     "\"{1}\" holds no bet: none of its lines ({2} in all) was read as one. A bet is a line of "
+     "6 to 19 numbers.",
+     "В файле «{1}» нет ни одной ставки: ни одна из его строк (всего их {2}) не прочитана как "
+     "ставка. Ставка — это строка из 6–19 чисел."},
+    {TextId::ListNotText,
+     "\"{1}\" does not look like a text file: it holds NUL or other control bytes. Lines read "
+     "as bets: {2}.",
+     "Файл «{1}» не похож на текстовый: в нём есть нулевые или другие управляющие байты. "
+     "Строк, прочитанных как ставки: {2}."},
+    {TextId::LinesSkipped,
+     "{1} line of \"{2}\" could not be stored and was skipped:|{1} lines of \"{2}\" could not "
+     "be stored and were skipped:",
+     "{1} строку файла «{2}» не удалось сохранить, она пропущена:|{1} строки файла «{2}» не "
+     "удалось сохранить, они пропущены:|{1} строк файла «{2}» не удалось сохранить, они "
+     "пропущены:"},
+    {TextId::DrawNumberOutOfRange, "the draw number is outside 1..{1}", "номер тиража вне 1..{1}"},
+    {TextId::DrawTableFull, "the history already holds the most draws it can, {1}",
+     "в истории уже столько тиражей, сколько она вмещает, {1}"},
+    {TextId::BetTableFull, "the list already holds the most bets it can, {1}",
+     "в списке уже столько ставок, сколько он вмещает, {1}"},
+    {TextId::SizeBelowFive, "no number other than 0 from the fifth number on",
+     "начиная с пятого числа, нет ни одного, кроме 0"},
+    {TextId::SkippedLine, "line {1}", "строка {1}"},
+    {TextId::SkippedLines, "lines {1}", "строки {1}"},
+    {TextId::AndMore, "{1} and {2} more", "{1} и ещё {2}"},
+    {TextId::HistoryIs, "This is the draw history, which Kolomir reads when it starts.",
+     "Это история тиражей: Kolomir читает её при запуске."},
+    {TextId::HistoryPutThere,
+     "Put your copy of the history there and start Kolomir again. It holds one draw a line: the "
+     "draw number, then the six numbers drawn, as in \"1 45 30 23 11 33 24\".",
+     "Положите туда свой файл истории и запустите Kolomir снова. В нём по тиражу в строке: номер "
+     "тиража, затем шесть выпавших чисел, например «1 45 30 23 11 33 24»."},
+    {TextId::AboutMakers, "The Kolomir authors", "Авторы Kolomir"},
+    {TextId::AboutFreeProgram, "Free software", "Свободная программа"},
+    {TextId::AboutChat, "Chat: #kolomir", "Чат: #kolomir"},
+    {TextId::AboutForum, "On the forum: kolomir", "На форуме: kolomir"},
     // A save's messages go in an error box with the file on a line of its own: each stays
     // short enough to be shown whole.
     {TextId::SaveWhyNoFolder, "the folder does not exist", "такой папки нет"},

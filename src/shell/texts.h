@@ -37,10 +37,38 @@ enum class TextId {
     Stop,
     ReadingBets,
     CheckingBets,
+    SavingReport,
     OutOfMemory,
     Bytes,
     CopyRefused,
     ReportNotSaved,
+    /// A file's path and the line an error was found in.
+    AtLine,
+    LineTooLong,
+    /// After a bet list that could not be read.
+    ListKept,
+    NoListLoaded,
+    /// A bet list that may be the wrong file.
+    ListEmpty,
+    ListWithoutBets,
+    ListNotText,
+    /// The lines a reader skipped: the sentence before the reasons, a sentence with forms.
+    LinesSkipped,
+    DrawNumberOutOfRange,
+    DrawTableFull,
+    BetTableFull,
+    SizeBelowFive,
+    SkippedLine,
+    SkippedLines,
+    AndMore,
+    /// The draw history at start, after the message and the path.
+    HistoryIs,
+    HistoryPutThere,
+    /// The About dialog's contact lines.
+    AboutMakers,
+    AboutFreeProgram,
+    AboutChat,
+    AboutForum,
     /// Why a save failed, after ReportNotSaved, and on the next line what the player can do.
     SaveWhyNoFolder,
     SaveWhyDenied,

@@ -125,13 +125,13 @@ struct AboutDialogDesign {
     int fontPoints = 8;
     ControlDesign picture{"Image1", {8, 8, 137, 209}, ""};
     ControlDesign lines[6] = {
-        {"Label1", {168, 8, 171, 24}, "Авторы Kolomir"},
-        {"Label2", {168, 32, 140, 24}, "Свободная программа"},
+        {"Label1", {168, 8, 171, 24}, TextId::AboutMakers},
+        {"Label2", {168, 32, 140, 24}, TextId::AboutFreeProgram},
         {"Label3", {168, 88, 168, 24}, "kolomir@kolomir.example"},
         // The link line: its caption is the address it opens.
         {"Label4", {168, 112, 211, 24}, ""},
-        {"Label5", {168, 136, 127, 24}, "Чат: #kolomir"},
-        {"Label6", {168, 192, 226, 24}, "На форуме: kolomir"},
+        {"Label5", {168, 136, 127, 24}, TextId::AboutChat},
+        {"Label6", {168, 192, 226, 24}, TextId::AboutForum},
     };
     ControlDesign close{"Button_Close", {8, 232, 75, 25}, "Закрыть"};
 };

@@ -44,8 +44,9 @@ public:
     virtual std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) = 0;
     /// Asks a yes-or-no question in a modal box captioned `title`; true for yes.
     virtual bool Ask(const std::string& title, const std::string& text) = 0;
-    /// Shows the wait cursor while `on`: the window's thread is held meanwhile.
-    virtual void ShowWaitCursor(bool on) = 0;
+    /// Gives the control `control` of the main window the keyboard focus, and gives it back to
+    /// it when the window is active again after a box or a dialog.
+    virtual void FocusControl(const ControlDesign& control) = 0;
     /// How the report area wraps now, so that a run lays its report out off the window's
     /// thread before it hands it over; `other` is only called on the window's thread.
     virtual WrapMetrics ReportMetrics() = 0;

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File > Open and "Show" off the window's thread. The window keeps painting, a long job gets
-// the busy dialog and its Stop, and what a job changes reaches the model and the report area
-// only on the window's thread, once the job is over: a stopped job changes nothing.
+// File > Open, "Show" and Save report... off the window's thread. The window keeps painting, a
+// long job gets the busy dialog and its Stop, and what a job changes reaches the model and the
+// report area only on the window's thread, once the job is over: a stopped job changes nothing.
 #include "files/read_bets.h"
 #include "platform/decimal_separator.h"
 #include "shell/error_box_text.h"
 #include "shell/job_signal.h"
+#include "shell/messages.h"
 #include "shell/report_store.h"
 #include "shell/texts.h"
 #include "shell/utf8_path.h"
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -32,9 +34,6 @@ struct WindowShell::Job {
 };
 
 namespace {
-
-// The largest report that stays in the report area while a run makes the next one.
-constexpr std::uint64_t kKeptDuringRun = std::uint64_t(64) << 20;
 
 /// Thrown by StoppableSink at a Stop; it ends the run like any error, and only the shell
 /// sees it.
@@ -74,22 +73,39 @@ private:
     bool cleared_ = false;
 };
 
+bool OutOfMemory(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The bets of `from` in place of those of `to`, each with the line it was read from.
+void CopyBetList(const Model& from, Model& to) {
+    for (std::int32_t i = 0; i < from.BetCount; ++i) {
+        to.BetTable[i] = from.BetTable[i];
+        to.BetLines[i] = from.BetLines[i];
+    }
+    to.BetCount = from.BetCount;
+}
+
 } // namespace
 
 struct WindowShell::OpenJob final : Job {
-    void Work() override { skipped = readBets(scratch, path); }
+    void Work() override { read = readBets(scratch, path); }
 
     BetReader readBets;
     std::string path;
     // A whole model, though only the bets are read: its tables cost only the pages touched.
     Model scratch;
-    SkippedLines skipped;
+    BetListRead read;
 };
 
 struct WindowShell::RunJob final : Job {
     void Work() override {
-        // A report of a gigabyte takes a while to give back to the system.
-        previous.reset();
         StoppableSink sink(*report, stopped);
         try {
             runCheck(*model, shablon, sink, separator);
@@ -112,8 +128,21 @@ struct WindowShell::RunJob final : Job {
     // The report area's metrics when the run began, and the layout made for them.
     WrapMetrics metrics;
     std::unique_ptr<ReportLayout> layout;
-    // The report the area let go of, for the job to free.
-    std::shared_ptr<const ReportStore> previous;
+};
+
+struct WindowShell::SaveJob final : Job {
+    void Work() override {
+        SaveChoices choices;
+        choices.replaceReadOnly = replaceReadOnly;
+        choices.stop = &stopped;
+        note = saveReport(*report, path, choices);
+    }
+
+    ReportSaver saveReport;
+    std::shared_ptr<const ReportStore> report;
+    std::string path;
+    bool replaceReadOnly = false;
+    std::string note;
 };
 
 bool WindowShell::RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
@@ -173,38 +202,51 @@ void WindowShell::Open() {
         job->scratch.GameProfile = model_.GameProfile;
         if (!RunOffThread(job, std::string(Tr(TextId::ReadingBets)), true))
             return;
-        // A list that fails half way keeps the bets read before the failure, as a read into
-        // the model itself would have.
-        for (std::int32_t i = 0; i < job->scratch.BetCount; ++i)
-            model_.BetTable[i] = job->scratch.BetTable[i];
-        model_.BetCount = job->scratch.BetCount;
-        if (job->error)
-            std::rethrow_exception(job->error);
-        Show_Instrument();
-        if (!job->skipped.Empty()) {
-            const std::string fileName = Utf8OfPath(PathFromUtf8(*path).filename());
-            front_.ShowWarning(applicationTitle_, WithPath(job->skipped.Message(fileName), *path));
+        if (job->error) {
+            // The part of a list before a bad line is not what the player meant to check: the
+            // list read before stays whole, and the box says so.
+            front_.ShowError(
+                applicationTitle_,
+                ErrorText(job->error) + "\n\n" +
+                    std::string(Tr(listRead_ ? TextId::ListKept : TextId::NoListLoaded)));
+            return;
         }
+        CopyBetList(job->scratch, model_);
+        listRead_ = true;
+        Show_Instrument();
+        // Enter runs the list at once.
+        front_.FocusControl(kMainWindow.show);
+        const std::string fileName = Utf8OfPath(PathFromUtf8(*path).filename());
+        const std::string warning = BetListWarning(job->read, model_.BetCount, fileName);
+        if (!warning.empty())
+            front_.ShowWarning(applicationTitle_, WithPath(warning, *path));
     });
+}
+
+std::shared_ptr<WindowShell::RunJob> WindowShell::RunCheckJob() {
+    auto job = std::make_shared<RunJob>();
+    job->runCheck = settings_.runCheck;
+    job->model = &model_;
+    job->shablon = front_.ShablonChecked();
+    // The C library's or the system's, as the command takes it, so both print the same report.
+    job->separator = LocaleDecimalSeparator();
+    job->metrics = front_.ReportMetrics();
+    if (!RunOffThread(job, std::string(Tr(TextId::CheckingBets)), false))
+        return nullptr;
+    return job;
 }
 
 void WindowShell::Show() {
     Command([this] {
-        auto job = std::make_shared<RunJob>();
-        job->runCheck = settings_.runCheck;
-        job->model = &model_;
-        job->shablon = front_.ShablonChecked();
-        // The C library's or the system's, as the command takes it, so both print the same
-        // report.
-        job->separator = LocaleDecimalSeparator();
-        // Two reports of a gigabyte would double what the window holds: a large one goes
-        // before the run makes the next, a small one stays in view until the new one is whole.
-        if (shown_ && shown_->Size() > kKeptDuringRun) {
-            job->previous = shown_;
+        // The report on show stays until the new one is whole, so that a Stop leaves it as it
+        // was, whatever its size.
+        std::shared_ptr<RunJob> job = RunCheckJob();
+        if (job && job->error && shown_ && OutOfMemory(job->error)) {
+            // No room for two reports: the one on show goes, and the run has the memory alone.
             Present(nullptr, nullptr);
+            job = RunCheckJob();
         }
-        job->metrics = front_.ReportMetrics();
-        if (!RunOffThread(job, std::string(Tr(TextId::CheckingBets)), false))
+        if (!job)
             return;
         // The lines printed before an error stay in the report area, as they would have if
         // each had gone straight into it; the job laid out only a whole report.
@@ -215,6 +257,44 @@ void WindowShell::Show() {
         }
         if (job->error)
             std::rethrow_exception(job->error);
+    });
+}
+
+void WindowShell::SaveReport() {
+    if (!shown_)
+        return;
+    Command([this] {
+        const std::optional<std::string> path = front_.PickFileToSave(kSaveReport);
+        if (!path)
+            return;
+        bool replaceReadOnly = false;
+        for (;;) {
+            auto job = std::make_shared<SaveJob>();
+            job->saveReport = settings_.saveReport;
+            // The job's own hold on the report: a run cannot start while it saves, but the
+            // area is the window's.
+            job->report = shown_;
+            job->path = *path;
+            job->replaceReadOnly = replaceReadOnly;
+            // The player stopped it and knows: the file is as it was, nothing to tell.
+            if (!RunOffThread(job, std::string(Tr(TextId::SavingReport)), false))
+                return;
+            if (!job->error) {
+                if (!job->note.empty())
+                    front_.ShowWarning(applicationTitle_, job->note);
+                return;
+            }
+            try {
+                std::rethrow_exception(job->error);
+            } catch (const SaveNeedsConsent& asked) {
+                if (replaceReadOnly)
+                    throw;
+                // Declined: he knows the file is as it was.
+                if (!front_.Ask(applicationTitle_, asked.Question()))
+                    return;
+                replaceReadOnly = true;
+            }
+        }
     });
 }
 

@@ -11,11 +11,11 @@
 #include "report/run_check.h"
 #include "shell/copy_limit.h"
 #include "shell/error_box_text.h"
+#include "shell/messages.h"
 #include "shell/save_report.h"
 #include "shell/texts.h"
 
 #include <exception>
-#include <new>
 #include <utility>
 
 namespace kolomir {
@@ -35,25 +35,25 @@ WindowShell::WindowShell(Model& model, WindowFront& front, ShellSettings setting
             RunCheck(tables, shablon, sink, separator);
         };
     if (!settings_.readBets)
-        settings_.readBets = ReadBets;
+        settings_.readBets = ReadBetList;
+    if (!settings_.saveReport)
+        settings_.saveReport = [](const ReportStore& report, const std::string& path,
+                                  const SaveChoices& choices) {
+            return kolomir::SaveReport(report, path, choices);
+        };
 }
 
 WindowShell::~WindowShell() = default;
 
 void WindowShell::Guard(const std::function<void()>& command) {
-    std::string text;
+    std::exception_ptr error;
     try {
         command();
         return;
-    } catch (const ReadError& error) {
-        text = WithPath(ErrorBoxText(error.what()), error.Path(), error.Line());
-    } catch (const std::bad_alloc&) {
-        // "std::bad_alloc" tells a player nothing.
-        text = ErrorBoxText(std::string(Tr(TextId::OutOfMemory)));
-    } catch (const std::exception& error) {
-        text = ErrorBoxText(error.what());
+    } catch (const std::exception&) {
+        error = std::current_exception();
     }
-    front_.ShowError(applicationTitle_, text);
+    front_.ShowError(applicationTitle_, ErrorText(error));
 }
 
 void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
@@ -65,10 +65,17 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
         }
         Hide_Instrument();
         front_.SetOuterSize(kMainWindow.outerWidth, kMainWindow.outerHeight);
-        const SkippedLines skipped = StartUp(model_);
+        SkippedLines skipped;
+        try {
+            skipped = StartUp(model_);
+        } catch (const ReadError& error) {
+            front_.ShowError(applicationTitle_, HistoryErrorText(error));
+            return;
+        }
         if (!skipped.Empty())
-            front_.ShowWarning(applicationTitle_,
-                               WithPath(skipped.Message(kHistoryFileName), kHistoryFileName));
+            front_.ShowWarning(
+                applicationTitle_,
+                WithPath(SkippedLinesText(skipped, kHistoryFileName), kHistoryFileName));
     });
 }
 
@@ -104,26 +111,6 @@ void WindowShell::Present(std::shared_ptr<const ReportStore> report,
         layout = std::make_unique<ReportLayout>(shown_, front_.ReportMetrics());
     front_.PresentLayout(std::move(layout));
     front_.EnableCommand(MenuCommand::SaveReport, shown_ != nullptr);
-}
-
-void WindowShell::SaveReport() {
-    // Nothing may change the report area's store while a run is under way.
-    if (busy_ || !shown_)
-        return;
-    Guard([&] {
-        const std::optional<std::string> path = front_.PickFileToSave(kSaveReport);
-        if (!path)
-            return;
-        // On the window's thread: a save is short next to the run that made the report.
-        front_.ShowWaitCursor(true);
-        try {
-            kolomir::SaveReport(*shown_, *path);
-        } catch (...) {
-            front_.ShowWaitCursor(false);
-            throw;
-        }
-        front_.ShowWaitCursor(false);
-    });
 }
 
 void WindowShell::CopyRefused(std::uint64_t bytes) {

@@ -3,18 +3,20 @@
 #pragma once
 
 // What the main window decides, whatever toolkit draws it: the start-up order, the guard that
-// turns an error into a box, File > Open and "Show" off the window's thread with the busy
-// dialog past a threshold and a Stop, the report laid out there for the report area, Save
-// report... of the report shown, the skipped-lines warnings, and a close during a run. The
-// window's design is window_design.h, its report area report_area.h; the window itself
+// turns an error into a box, File > Open, "Show" and Save report... off the window's thread with
+// the busy dialog past a threshold and a Stop, the report laid out there for the report area,
+// the warnings about a list, and a close during a job. The window's design is window_design.h,
+// its report area report_area.h, the boxes' texts messages.h; the window itself
 // (window_front.h) only draws, asks and shows.
 
-#include "files/skipped_lines.h"
+#include "files/read_bets.h"
 #include "model/model.h"
 #include "platform/read_version.h"
 #include "report/report_sink.h"
+#include "shell/save_report.h"
 #include "shell/window_front.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -33,15 +35,22 @@ std::string VersionCaption(const std::optional<FileVersion>& version);
 /// The check run as the window calls it: model, "Шаблон", sink, decimal separator.
 using CheckRun = std::function<void(Model&, bool, ReportSink&, std::string_view)>;
 /// The bet list reader as the window calls it.
-using BetReader = std::function<SkippedLines(Model&, const std::string&)>;
+using BetReader = std::function<BetListRead(Model&, const std::string&)>;
+/// Save report... as the window calls it: the report, the file, and the player's choices with
+/// the Stop it heeds; gives a note for the player, or an empty text.
+using ReportSaver =
+    std::function<std::string(const ReportStore&, const std::string&, const SaveChoices&)>;
 
 struct ShellSettings {
     /// A job that lasts longer holds the window no more: the busy dialog comes up.
     std::chrono::milliseconds busyAfter = kBusyAfter;
     /// RunCheck with the kernel and threads it chooses.
     CheckRun runCheck;
-    /// ReadBets.
+    /// ReadBetList.
     BetReader readBets;
+    /// SaveReport. Initialised, so that the settings of a test that leaves it out take the
+    /// real one without a word.
+    ReportSaver saveReport = nullptr;
 };
 
 class WindowShell {
@@ -56,12 +65,16 @@ public:
     /// The creation of the main window from the version on: the caption, the report controls
     /// disabled, the window's size, the tables and the draw history of the working folder.
     void FormCreate(const std::optional<FileVersion>& version);
-    /// File > Open: picks a bet list and reads it off the window's thread.
+    /// File > Open: picks a bet list and reads it off the window's thread; the list takes the
+    /// place of the one before only when it was read whole.
     void Open();
-    /// "Show": runs the check off the window's thread and presents the report it made.
+    /// "Show": runs the check off the window's thread and presents the report it made; the
+    /// report before stays until then, and stays when the run is stopped.
     void Show();
     /// File > Save report: writes the report the shell put into the report area to a file the
-    /// player picks; nothing while a job is under way or before a run has made a report.
+    /// player picks, off the window's thread; nothing while a job is under way or before a run
+    /// has made a report. A Stop leaves the file as it was; a read-only file is replaced only
+    /// when the player agrees.
     void SaveReport();
     /// A copy of `bytes` that the clipboard cannot take: offers to save the whole report
     /// instead.
@@ -82,6 +95,7 @@ private:
     struct Job;
     struct OpenJob;
     struct RunJob;
+    struct SaveJob;
 
     void Command(const std::function<void()>& command);
     void Show_Instrument() { front_.ShowHide_Instrument(true); }
@@ -91,15 +105,19 @@ private:
     void Present(std::shared_ptr<const ReportStore> report, std::unique_ptr<ReportLayout> layout);
     bool RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
                       bool abandonOnStop);
+    // Runs the check into a fresh store; gives the job, or null when it was stopped.
+    std::shared_ptr<RunJob> RunCheckJob();
 
     Model& model_;
     WindowFront& front_;
     ShellSettings settings_;
     std::string applicationTitle_ = "Kolomir";
     bool busy_ = false;
+    // Whether a bet list has been read whole since start.
+    bool listRead_ = false;
     bool closeWhenDone_ = false;
     std::function<void()> stopJob_;
-    // The report in the report area, which Save writes and a run may have to let go of first.
+    // The report in the report area, which Save writes.
     std::shared_ptr<const ReportStore> shown_;
 };
 

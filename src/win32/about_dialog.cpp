@@ -19,8 +19,7 @@ TAboutForm::TAboutForm(HWND owner, HINSTANCE instance) : owner_(owner) {
         return RegisterClassExW(&type) != 0;
     }();
     static_cast<void>(registered);
-    picture_ = static_cast<HBITMAP>(
-        LoadImageW(instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    picture_ = LoadPicture(instance, IDB_ABOUT, IDB_ABOUT_2X);
     // A sizeable frame whose title bar carries only the close button.
     const AboutDialogDesign& design = kAboutDialog;
     window_ = CreateWindowExW(

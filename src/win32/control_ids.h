@@ -37,6 +37,9 @@
 #define IDI_KOLOMIR 1
 #define IDB_BANNER 10
 #define IDB_ABOUT 11
+// The pictures at twice their size, for a scaled screen.
+#define IDB_BANNER_2X 20
+#define IDB_ABOUT_2X 21
 
 // WM_COPYDATA kinds by which a test answers the next file dialog instead of the player: the data
 // is the UTF-16 path, without its terminating zero. The window takes them only when it was started

@@ -3,6 +3,7 @@
 #include "win32/gdi.h"
 
 #include "platform/utf16.h"
+#include "shell/window_placement.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -109,6 +110,15 @@ std::string Narrow(std::wstring_view text) {
     return Utf8FromWide(text);
 }
 
+HBITMAP LoadPicture(HINSTANCE instance, int picture, int twice) {
+    const auto load = [instance](int id) {
+        return static_cast<HBITMAP>(
+            LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    };
+    HBITMAP bitmap = SystemDpi() > 96 ? load(twice) : nullptr;
+    return bitmap != nullptr ? bitmap : load(picture);
+}
+
 void DrawPictureFitted(HDC dc, HBITMAP bitmap, const RECT& frame) {
     BITMAP info{};
     if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0 || info.bmWidth == 0 ||
@@ -150,11 +160,19 @@ void CentreOnDesktop(HWND window) {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     RECT outer{};
     GetWindowRect(window, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The client area in screen pixels; what lies between it and the outer edge is the frame,
+    // the title bar and the menu bar.
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const FrameMargins frame{client.left - outer.left, client.top - outer.top,
+                             outer.right - client.right, outer.bottom - client.bottom};
+    const ScreenRect placed =
+        PlaceWindow({area.left, area.top, area.right - area.left, area.bottom - area.top}, frame,
+                    outer.right - outer.left, outer.bottom - outer.top, SizedBy::Outer)
+            .outer;
+    SetWindowPos(window, nullptr, placed.left, placed.top, placed.width, placed.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace kolomir::win32

@@ -44,11 +44,16 @@ std::wstring Wide(std::string_view text);
 /// UTF-16 `text` as UTF-8.
 std::string Narrow(std::wstring_view text);
 
+/// The bitmap resource `picture` of `instance`, or on a scaled screen its twin of twice the size
+/// `twice`, which DrawPictureFitted shrinks to the frame sharp; null when there is none.
+HBITMAP LoadPicture(HINSTANCE instance, int picture, int twice);
+
 /// Draws the bitmap resource `bitmap` into `frame` of `dc`, shrunk or grown to fit the frame
 /// with its proportions kept, from the frame's top-left corner.
 void DrawPictureFitted(HDC dc, HBITMAP bitmap, const RECT& frame);
 
-/// Places `window` at the centre of the desktop's work area.
+/// Places `window` at the centre of the desktop's work area, cut to the work area where it is
+/// larger, so that its title bar and menu are on screen (PlaceWindow).
 void CentreOnDesktop(HWND window);
 
 /// The description of the window class `name` as most of the program's classes have it: windows

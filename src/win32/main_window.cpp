@@ -43,8 +43,7 @@ TForm1::TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath
     : instance_(instance) {
     shell_ =
         std::make_unique<WindowShell>(model, static_cast<WindowFront&>(*this), std::move(settings));
-    banner_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP,
-                                              0, 0, LR_CREATEDIBSECTION));
+    banner_ = LoadPicture(instance, IDB_BANNER, IDB_BANNER_2X);
     BuildMenu();
     // The design size, until FormCreate sets the real one.
     window_ = CreateWindowExW(0, KOLOMIR_FORM1_CLASS, Wide(shell_->ApplicationTitle()).c_str(),
@@ -149,7 +148,8 @@ void TForm1::ShowCentred() {
     CentreOnDesktop(window_);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
-    SetFocus(Memo1->Handle());
+    focus_ = Memo1->Handle();
+    SetFocus(focus_);
 }
 
 bool TForm1::TranslateNavigation(MSG& message) {
@@ -193,6 +193,18 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         if (reinterpret_cast<HWND>(w) == Image_Banner) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
+        }
+        break;
+    case WM_ACTIVATE:
+        // What a dialog box does by itself: the control that had the focus before a file
+        // dialog, a box or the About dialog has it again after.
+        if (LOWORD(w) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(window_, focus))
+                focus_ = focus;
+        } else if (focus_ != nullptr && IsWindow(focus_) && IsWindowEnabled(focus_)) {
+            SetFocus(focus_);
+            return 0;
         }
         break;
     case WM_COPYDATA:

@@ -103,7 +103,7 @@ private:
     std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) override;
     std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) override;
     bool Ask(const std::string& title, const std::string& text) override;
-    void ShowWaitCursor(bool on) override;
+    void FocusControl(const ControlDesign& control) override;
     WrapMetrics ReportMetrics() override;
     void PresentLayout(std::unique_ptr<ReportLayout> layout) override;
     bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override;
@@ -136,6 +136,9 @@ private:
     HMENU MainMenu1 = nullptr;
     HWND Image_Banner = nullptr;
     HWND Check_Shablon = nullptr;
+    // The control that had the focus when the window was last active, given it back when the
+    // window is active again: a top-level window that is no dialog box would keep it itself.
+    HWND focus_ = nullptr;
 };
 
 } // namespace kolomir::win32

@@ -145,8 +145,14 @@ bool TForm1::Ask(const std::string& title, const std::string& text) {
                        MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void TForm1::ShowWaitCursor(bool on) {
-    SetCursor(LoadCursorW(nullptr, on ? IDC_WAIT : IDC_ARROW));
+void TForm1::FocusControl(const ControlDesign& control) {
+    HWND target = Memo1->Handle();
+    if (control.name == kMainWindow.show.name)
+        target = Button_Show;
+    else if (control.name == kMainWindow.shablon.name)
+        target = Check_Shablon;
+    focus_ = target;
+    SetFocus(target);
 }
 
 WrapMetrics TForm1::ReportMetrics() {

@@ -127,8 +127,11 @@ private slots:
         WhenAboutShows(about, [&] { second = about->pos(); });
         about->exec();
         QCOMPARE(second, moved);
+        // First centred, its frame counted.
         const QRect desktop = about->screen()->availableGeometry();
-        QCOMPARE(first, desktop.center() - QPoint(about->width() / 2, about->height() / 2));
+        const QPoint off = QRect(first, about->frameGeometry().size()).center() - desktop.center();
+        QVERIFY2(off.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
     }
 };
 

@@ -118,9 +118,9 @@ private slots:
         const QByteArray bad = "1 2 3 4 5 6\n1 2 3 4 5 99999999999\n";
         QTest::newRow("cancel before any list") << false << QByteArray() << 0;
         QTest::newRow("cancel after a list") << true << QByteArray() << 2;
-        // The bet before the failing line stays.
-        QTest::newRow("failure before any list") << false << bad << 1;
-        QTest::newRow("failure after a list") << true << bad << 1;
+        // Nothing of a list that fails half way: the list read before stays whole.
+        QTest::newRow("failure before any list") << false << bad << 0;
+        QTest::newRow("failure after a list") << true << bad << 2;
     }
 
     void cancelOrFailureKeepsTheControls() {
@@ -142,8 +142,10 @@ private slots:
         for (const ShownBox& box : window.recorder.errors) {
             QCOMPARE(box.title, QStringLiteral("Kolomir v1.1.0.0"));
             QCOMPARE(box.text,
-                     QStringLiteral("'99999999999' is not a valid integer value.\n%1, line 2")
-                         .arg(path));
+                     QStringLiteral("'99999999999' is not a valid integer value.\n%1, line 2\n\n%2")
+                         .arg(path, listBefore ? QStringLiteral(
+                                                     "The bet list read before stays as it was.")
+                                               : QStringLiteral("No bet list is loaded.")));
         }
     }
 

@@ -74,9 +74,12 @@ private slots:
         Recorder recorder;
         Program program(recorder);
         QCOMPARE(recorder.errors.size(), box.isEmpty() ? 0u : 1u);
+        // What the file is comes after the reader's message.
         if (!box.isEmpty())
             QCOMPARE(recorder.errors.front().text,
-                     box.arg(QDir::current().absoluteFilePath(QStringLiteral("6x45.txt"))));
+                     box.arg(QDir::current().absoluteFilePath(QStringLiteral("6x45.txt"))) +
+                         QStringLiteral("\n\nThis is the draw history, which Kolomir reads when "
+                                        "it starts."));
         // -1: whatever the junk held, the run covers exactly the draws it stored.
         QCOMPARE(program.model->DrawCursor,
                  drawCursor < 0 ? program.model->DrawCount + 1 : drawCursor);
@@ -126,10 +129,10 @@ private slots:
         const QString number = QString(30, QLatin1Char('7')) + QChar(0x2026) +
                                QString(30, QLatin1Char('7')) +
                                QStringLiteral(" (3,145,728 digits)");
-        QCOMPARE(
-            text,
-            QStringLiteral("'%1' is not a valid integer value.\n%2, line 2").arg(number, path));
-        QCOMPARE(window.program.model->BetCount, 1);
+        QCOMPARE(text, QStringLiteral("'%1' is not a valid integer value.\n%2, line 2\n\nNo bet "
+                                      "list is loaded.")
+                           .arg(number, path));
+        QCOMPARE(window.program.model->BetCount, 0);
 
         // The real box with that text is no wider than the screen, and its OK button closes it.
         bool fitted = false;

@@ -161,9 +161,9 @@ private slots:
         std::shared_future<void> opened = gate.get_future().share();
         // Reads the list, then holds on as a read of a huge file or a silent pipe would.
         BetReader slowRead = [opened](Model& model, const std::string& path) {
-            SkippedLines skipped = ReadBets(model, path);
+            BetListRead read = ReadBetList(model, path);
             opened.wait();
-            return skipped;
+            return read;
         };
         Started window(kExampleHistory, {0ms, {}, slowRead});
         window.program.form->show();
@@ -181,9 +181,9 @@ private slots:
         std::shared_future<void> neverOpened = never.get_future().share();
         Started stopped(kExampleHistory,
                         {0ms, {}, [neverOpened](Model& model, const std::string& path) {
-                             SkippedLines skipped = ReadBets(model, path);
+                             BetListRead read = ReadBetList(model, path);
                              neverOpened.wait();
-                             return skipped;
+                             return read;
                          }});
         stopped.program.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(stopped.program.form.get()));

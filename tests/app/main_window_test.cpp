@@ -40,10 +40,14 @@ private slots:
     void startUpWithoutHistoryShowsTheBoxFirst() {
         Started window(std::nullopt);
         QCOMPARE(window.recorder.errors.size(), 1u);
-        // The player learns which folder the program looked in.
-        QCOMPARE(window.recorder.errors[0].text,
-                 QStringLiteral("File not found.\n") +
-                     QDir::current().absoluteFilePath(QStringLiteral("6x45.txt")));
+        // The player learns which folder the program looked in, what the file is and what to do.
+        const QString text = window.recorder.errors[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("File not found.\n") +
+                                 QDir::current().absoluteFilePath(QStringLiteral("6x45.txt")) +
+                                 QStringLiteral("\n\nThis is the draw history")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Put your copy of the history there")),
+                 qPrintable(text));
         // The caption was set before the history was read, so the box carries it.
         QCOMPARE(window.recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
         QVERIFY(!window.recorder.errors[0].windowVisible);
@@ -188,11 +192,12 @@ private slots:
 
     void focusGoesMemoShowShablon() {
         Started window;
-        OpenList(window.program, window.recorder,
-                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
         window.program.form->show();
         QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window.program, "Memo1"));
+        // "Show" and "Шаблон" take the focus only once they are on.
+        Find<QWidget>(window.program, "Button_Show")->setEnabled(true);
+        Find<QWidget>(window.program, "Check_Shablon")->setEnabled(true);
         QStringList order;
         for (int i = 0; i < 3; ++i) {
             order << QApplication::focusWidget()->objectName();
@@ -200,6 +205,19 @@ private slots:
         }
         QCOMPARE(order, (QStringList{"Memo1", "Button_Show", "Check_Shablon"}));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo1"));
+    }
+
+    // From the keyboard alone: the list opened, Enter runs it.
+    void afterAnOpenEnterRunsTheList() {
+        Started window;
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window.program, "Button_Show"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(ReportText(*Find<ReportView>(window.program, "Memo1"))
+                    .contains(QStringLiteral("Ставок = 2")));
     }
 
     void showMarksItsFocusWithADottedFrame() {

@@ -84,14 +84,17 @@ private slots:
             QCOMPARE(QDir::currentPath(), folder);
             QCOMPARE(recorder.errors.size(), std::size_t(1));
             const QString& box = recorder.errors[0].text;
-            QCOMPARE(box, QStringLiteral("File not found.\n") + history);
+            QVERIFY2(box.startsWith(QStringLiteral("File not found.\n") + history +
+                                    QStringLiteral("\n\nThis is the draw history")),
+                     qPrintable(box));
             QCOMPARE(program.model->DrawCount, 0);
 
             // Later boxes name the player's own picks.
             program.OpenList(recorder, folder + QStringLiteral("/bets.txt"));
             QCOMPARE(recorder.errors.size(), std::size_t(2));
-            QCOMPARE(recorder.errors[1].text,
-                     QStringLiteral("File not found.\n") + folder + QStringLiteral("/bets.txt"));
+            QCOMPARE(recorder.errors[1].text, QStringLiteral("File not found.\n") + folder +
+                                                  QStringLiteral("/bets.txt\n\nNo bet list is "
+                                                                 "loaded."));
         }
 
         // The player puts his history where the box said; the next start from the menu reads it.
@@ -147,8 +150,9 @@ private slots:
         QCOMPARE(program.start.historyPath, QDir::currentPath() + QStringLiteral("/6x45.txt"));
         QVERIFY(!QDir(QStringLiteral("data")).exists());
         QCOMPARE(recorder.errors.size(), std::size_t(1));
-        QCOMPARE(recorder.errors[0].text, QStringLiteral("File not found.\n") +
-                                              QDir::currentPath() + QStringLiteral("/6x45.txt"));
+        QVERIFY(recorder.errors[0].text.startsWith(QStringLiteral("File not found.\n") +
+                                                   QDir::currentPath() +
+                                                   QStringLiteral("/6x45.txt\n\n")));
     }
 };
 

@@ -5,8 +5,11 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace kolomir;
 using namespace kolomir::test;
@@ -16,6 +19,18 @@ namespace {
 bool Scalable(const QFont& font) {
     const QFontInfo used(font);
     return QFontDatabase::isScalable(used.family(), used.styleName());
+}
+
+QString Describe(const QWidget& window, const QRect& area) {
+    const QRect frame = window.frameGeometry();
+    return QStringLiteral("%1: %2,%3 %4x%5 on %6x%7")
+        .arg(window.objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 bool BitmapFaceInstalled() {
@@ -70,6 +85,46 @@ private slots:
             QCOMPARE(font.pointSize(), 8);
         }
         QVERIFY(Find<QPushButton>(window.program, "Button_Show")->font().bold());
+    }
+
+    // The offscreen screen is 800 x 600: at a scale of 2, 400 x 300 of the window's pixels,
+    // smaller than either window. Each is then cut to the work area, its title bar on it.
+    void theWindowsAreOnTheScreen() {
+        Started window;
+        QWidget& form = *window.program.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect area = form.screen()->availableGeometry();
+        // The frame may come a moment after the window.
+        QTRY_VERIFY2(area.contains(form.frameGeometry()), qPrintable(Describe(form, area)));
+        if (area.height() >= kMainWindow.outerHeight + 50)
+            QCOMPARE(form.size(), QSize(kMainWindow.outerWidth, kMainWindow.outerHeight));
+
+        TAboutForm& about = *window.program.about;
+        bool onScreen = false;
+        QTimer::singleShot(0, &about, [&] {
+            onScreen = QTest::qWaitFor([&] { return area.contains(about.frameGeometry()); });
+            about.done(QDialog::Accepted);
+        });
+        about.exec();
+        QVERIFY2(onScreen, qPrintable(Describe(about, area)));
+    }
+
+    // Drawn from pixels of the screen's own, not blown up from the picture's.
+    void thePicturesAreSharp() {
+        Started window;
+        const qreal ratio = ScreenScale();
+        for (const QLabel* picture :
+             {Find<QLabel>(window.program, "Image_Banner"),
+              window.program.about->findChild<QLabel*>(QStringLiteral("Image1"))}) {
+            QVERIFY(picture != nullptr);
+            const QPixmap pixmap = picture->pixmap();
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            // Fitted to its frame, in the window's pixels.
+            const QSize fitted = (QSizeF(pixmap.size()) / ratio).toSize();
+            QVERIFY2(fitted.width() == picture->width() || fitted.height() == picture->height(),
+                     qPrintable(picture->objectName()));
+        }
     }
 };
 

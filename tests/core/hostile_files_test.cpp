@@ -184,6 +184,8 @@ TEST_P(EndlessLines, EndTheLoadAtTheBound) {
         FAIL() << "the load did not end with an error";
     } catch (const ReadError& error) {
         EXPECT_STREQ(error.what(), "Line longer than 1 GiB; this is not a text file");
+        // What a window words in the player's language.
+        EXPECT_EQ(error.Problem(), ReadProblem::LineTooLong);
         EXPECT_EQ(error.Path(), path);
         EXPECT_EQ(error.Line(), c.storedBefore + 1);
     }

@@ -116,6 +116,7 @@ TEST_F(ReadBetsTest, AMissingFileEmptiesTheList) {
         FAIL();
     } catch (const ReadError& error) {
         EXPECT_STREQ(error.what(), "File not found");
+        EXPECT_EQ(error.Problem(), ReadProblem::FileMissing);
     }
     EXPECT_EQ(model->BetCount, 0);
 }
@@ -147,6 +148,62 @@ TEST_F(ReadBetsTest, ManySkippedLinesAreCountedNotAllNamed) {
               "8 lines of \"b\" could not be stored and were skipped:\n"
               "no number other than 0 from the fifth number on: lines 1, 2, 3, 4, 5 and 3 more");
 }
+
+struct ShapeCase {
+    const char* name;
+    std::string content;
+    std::int32_t bets;
+    std::int64_t lines;
+    bool control;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.name);
+}
+
+class ReadBetListShape : public ReadBetsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+// What tells a window that a list may be the wrong file: its lines, and whether it holds a byte
+// that no text holds outside its line ends. The bets read are those ReadBets reads.
+TEST_P(ReadBetListShape, CountsTheLinesAndTheControlBytes) {
+    const ShapeCase& c = GetParam();
+    const std::string path = dir.Write("bets", c.content);
+    const BetListRead read = ReadBetList(*model, path);
+    EXPECT_EQ(model->BetCount, c.bets);
+    EXPECT_EQ(read.lines, c.lines);
+    EXPECT_EQ(read.controlBytes > 0, c.control);
+    Model again;
+    SetGameProfile(again);
+    static_cast<void>(ReadBets(again, path));
+    EXPECT_EQ(again.BetCount, c.bets);
+}
+
+const std::string kSix = "1 2 3 4 5 6";
+
+// ASCII `text` as UTF-16 with the low byte first.
+std::string Utf16LowFirst(std::string_view text) {
+    std::string units;
+    for (const char c : text)
+        units.append({c, '\0'});
+    return units;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadBetListShape,
+    ::testing::Values(
+        ShapeCase{"empty", "", 0, 0, false}, ShapeCase{"no bet", "my bets\n1 2 3\n", 0, 2, false},
+        ShapeCase{"text with CR LF, tabs and a form feed",
+                  kSix + "\r\n1\t2\t3\t4\t5\t6\r\n\f\v" + kSix + "\r\n", 3, 3, false},
+        ShapeCase{"an end-of-file mark after the last line", kSix + "\n\x1a", 1, 1, false},
+        ShapeCase{"an end-of-file mark inside a line", kSix + "\x1a\x01\x02\n" + kSix, 2, 2, false},
+        ShapeCase{"UTF-16 with a byte-order mark", "\xff\xfe" + Utf16LowFirst(kSix + "\r\n"), 1, 1,
+                  false},
+        ShapeCase{"a NUL after the bet", kSix + std::string("\0", 1) + "\n", 1, 1, true},
+        ShapeCase{"a NUL in a line of its own", kSix + "\n" + std::string("\0\0\0", 3), 1, 2, true},
+        ShapeCase{"other control bytes", kSix + "\n\x03\x1b 7 8\n", 1, 2, true},
+        ShapeCase{"a program", std::string("MZ\x90\0\x03\0\0\0\x04\0", 10) + kSix, 0, 1, true},
+        // Its signature ends the file for the reader before any such byte: no bet, though.
+        ShapeCase{"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0, 1, false}));
 
 } // namespace
 } // namespace kolomir

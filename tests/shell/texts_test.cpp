@@ -3,6 +3,8 @@
 #include "shell/texts.h"
 #include "support/in_language.h"
 
+#include "support/in_language.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -9,12 +9,16 @@
 #include "shell/copy_limit.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
+#include "shell/save_report.h"
+#include "shell/texts.h"
 #include "shell/utf8_path.h"
 #include "support/temp_dir.h"
 #include "support/text_sink.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
@@ -98,7 +102,9 @@ struct RecordingFront final : WindowFront {
         questions.push_back(title + ": " + text);
         return answerYes;
     }
-    void ShowWaitCursor(bool on) override { events.push_back(on ? "wait" : "no wait"); }
+    void FocusControl(const ControlDesign& control) override {
+        events.push_back("focus " + std::string(control.name));
+    }
     WrapMetrics ReportMetrics() override {
         ++metricsAsked;
         return metrics;
@@ -200,16 +206,27 @@ TEST(FormCreate, StepsInOrderAndTheBoxCarriesTheCaption) {
          FileVersion{1, 1, 0, 0},
          {"caption Kolomir v1.1.0.0", "disable", "size 500x550"},
          3},
+        // The first start of a new player: the box says what the file is and what to do.
         {"no history",
          "",
          FileVersion{1, 1, 0, 0},
          {"caption Kolomir v1.1.0.0", "disable", "size 500x550",
-          "error Kolomir v1.1.0.0: File not found.\nFOLDER/6x45.txt"},
+          "error Kolomir v1.1.0.0: File not found.\nFOLDER/6x45.txt\n\nThis is the draw history, "
+          "which Kolomir reads when it starts. Put your copy of the history there and start "
+          "Kolomir again. It holds one draw a line: the draw number, then the six numbers drawn, "
+          "as in \"1 45 30 23 11 33 24\"."},
          0},
         {"no version record",
          "",
          std::nullopt,
          {"disable", "size 500x550", "error Kolomir: File not found.\nFOLDER/6x45.txt"},
+         0},
+        {"a number too large",
+         kHistory + "3 1 2 3 4 5 99999999999\n",
+         FileVersion{1, 1, 0, 0},
+         {"caption Kolomir v1.1.0.0", "disable", "size 500x550",
+          "error Kolomir v1.1.0.0: '99999999999' is not a valid integer value.\nFOLDER/6x45.txt, "
+          "line 3\n\nThis is the draw history, which Kolomir reads when it starts."},
          0},
         {"skipped draws",
          kHistory + "50001 1 2 3 4 5 6\n",
@@ -229,15 +246,18 @@ TEST(FormCreate, StepsInOrderAndTheBoxCarriesTheCaption) {
         shell.FormCreate(c.version);
         std::filesystem::current_path(previous);
         for (std::string& event : front.events) {
-            // A box about the history ends with its full path, on a line of its own.
+            // A box about the history gives its full path, on a line of its own.
             // Appended, not "\n" + path, which GCC's optimiser misreads as an overlapping copy.
             std::string path = "\n";
             path += (folder.Path() / "6x45.txt").string();
-            if (event.ends_with(path))
-                event.replace(event.size() - path.size(), path.size(), "\nFOLDER/6x45.txt");
+            if (const std::size_t at = event.find(path); at != std::string::npos)
+                event.replace(at, path.size(), "\nFOLDER/6x45.txt");
             if (event.starts_with("warning Kolomir v1.1.0.0: ") &&
                 event.ends_with("\nFOLDER/6x45.txt"))
                 event = "warning 6x45.txt";
+            // Past its first lines the box about a missing history is the same with a version.
+            if (event.starts_with("error Kolomir: File not found.\nFOLDER/6x45.txt\n\n"))
+                event.resize(event.find("\n\n"));
         }
         EXPECT_EQ(front.events, c.events) << c.name;
         EXPECT_EQ(model.DrawCursor, c.drawCursor) << c.name;
@@ -257,23 +277,35 @@ TEST(Open, CancelFailureAndSuccess) {
     const Case cases[] = {
         {"cancel before a list", false, std::nullopt, false, 0, {}},
         {"cancel after a list", true, std::nullopt, true, 2, {}},
-        // The bet before the failing line stays, as a read into the model would leave it.
+        // A list that fails half way leaves nothing of itself: the list before stays whole.
         {"failure before a list",
          false,
          failing,
          false,
-         1,
+         0,
          {"error Kolomir v1.1.0.0: '99999999999' is not a valid integer value.\nFOLDER/mine.txt, "
-          "line 2"}},
+          "line 2\n\nNo bet list is loaded."}},
         {"failure after a list",
          true,
          failing,
          true,
-         1,
+         2,
          {"error Kolomir v1.1.0.0: '99999999999' is not a valid integer value.\nFOLDER/mine.txt, "
-          "line 2"}},
-        {"a list", false, kBets, true, 2, {"enable"}},
-        {"skipped lines", false, kBets + "1 2 3 4 0 0\n", true, 2, {"enable", "warning"}},
+          "line 2\n\nThe bet list read before stays as it was."}},
+        {"a missing file after a list",
+         true,
+         "",
+         true,
+         2,
+         {"error Kolomir v1.1.0.0: File not found.\nFOLDER/gone.txt\n\nThe bet list read before "
+          "stays as it was."}},
+        {"a list", false, kBets, true, 2, {"enable", "focus Button_Show"}},
+        {"skipped lines",
+         false,
+         kBets + "1 2 3 4 0 0\n",
+         true,
+         2,
+         {"enable", "focus Button_Show", "warning"}},
     };
     for (const Case& c : cases) {
         Started started;
@@ -281,13 +313,19 @@ TEST(Open, CancelFailureAndSuccess) {
         if (c.listBefore)
             started.Open("before.txt", kBets);
         started.front.events.clear();
-        if (c.bets)
+        if (c.bets && c.bets->empty())
+            started.front.picks.push_back(Utf8OfPath(started.folder.Path() / "gone.txt"));
+        if (c.bets && !c.bets->empty())
             started.Open("mine.txt", *c.bets);
         else
             started.shell->Open();
         EXPECT_EQ(started.front.dialogTitle, "Открыть список ставок") << c.name;
         EXPECT_EQ(started.front.controls, c.controls) << c.name;
         EXPECT_EQ(started.model.BetCount, c.betCount) << c.name;
+        // The list of kBets, each bet with the line it was read from.
+        if (c.betCount == 2) {
+            EXPECT_EQ(started.model.BetLines[1], 2) << c.name;
+        }
         std::vector<std::string> events = started.front.events;
         // A box about the list ends with its full path, on a line of its own; the warning names
         // the file in its text as well.
@@ -311,8 +349,8 @@ TEST(Open, CancelFailureAndSuccess) {
 TEST(Open, AWarningNamesACyrillicFileAsItIs) {
     Started started;
     started.Open("ставки.txt", kBets + "1 2 3 4 0 0\n");
-    ASSERT_EQ(started.front.events.size(), 2u);
-    const std::string& warning = started.front.events[1];
+    ASSERT_EQ(started.front.events.size(), 3u);
+    const std::string& warning = started.front.events[2];
     EXPECT_NE(warning.find("\"ставки.txt\""), std::string::npos) << warning;
     EXPECT_TRUE(warning.ends_with("ставки.txt")) << warning;
 }
@@ -326,15 +364,55 @@ TEST(Open, AShorterListLeavesNoBetOfTheLongerOne) {
     EXPECT_EQ(started.model.BetTable[0].Size, 7);
 }
 
+// ASCII `text` as UTF-16 with the low byte first.
+std::string Utf16(std::string_view text) {
+    std::string units;
+    for (const char c : text)
+        units.append({c, '\0'});
+    return units;
+}
+
+// A list that may be the wrong file loads as it always did, and a warning names the file.
+TEST(Open, WarnsOfAListThatMayBeTheWrongFile) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::int32_t bets;
+        std::string warning; ///< how the warning begins; empty: none
+    };
+    const Case cases[] = {
+        {"a list", kBets, 2, ""},
+        {"UTF-16", "\xff\xfe" + Utf16("1 2 3 4 5 6"), 1, ""},
+        {"empty", "", 0, "\"list.bin\" is empty"},
+        {"no bet", "my lucky numbers\n7 11\n", 0, "\"list.bin\" holds no bet"},
+        {"binary", kBets + std::string("\0\x01\x02", 3) + "\n1 2 3 4 5 6 7\n", 3,
+         "\"list.bin\" does not look like a text file"},
+    };
+    for (const Case& c : cases) {
+        Started started;
+        started.Open("list.bin", c.bytes);
+        EXPECT_EQ(started.model.BetCount, c.bets) << c.name;
+        EXPECT_TRUE(started.front.controls) << c.name;
+        const std::string warning = "warning Kolomir v1.1.0.0: " + c.warning;
+        if (c.warning.empty()) {
+            EXPECT_EQ(started.front.events.size(), 2u) << c.name;
+        } else {
+            ASSERT_EQ(started.front.events.size(), 3u) << c.name;
+            EXPECT_TRUE(started.front.events[2].starts_with(warning)) << started.front.events[2];
+            EXPECT_TRUE(started.front.events[2].ends_with("list.bin")) << started.front.events[2];
+        }
+    }
+}
+
 /// A reader that reads the list and then holds on until `gate` opens, as a long file would.
 struct HeldReader {
     std::promise<void> gate;
     BetReader Reader() {
         std::shared_future<void> opened = gate.get_future().share();
         return [opened](Model& model, const std::string& path) {
-            SkippedLines skipped = ReadBets(model, path);
+            BetListRead read = ReadBetList(model, path);
             opened.wait();
-            return skipped;
+            return read;
         };
     }
 };
@@ -532,18 +610,96 @@ TEST(SaveReport, CancelWriteAndFailure) {
     started.front.savePicks = {saved};
     started.shell->SaveReport();
     EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), "1: 23\nСтавок = 2\n");
-    EXPECT_EQ(started.front.events, (std::vector<std::string>{"wait", "no wait"}));
+    EXPECT_TRUE(started.front.events.empty());
+    // Off the window's thread, which waited painting.
+    EXPECT_EQ(started.front.paintingWaits.size(), 2u);
 
-    // A failure shows the box with the path, and the wait cursor is gone by then.
-    started.front.events.clear();
+    // A failure shows the box with the path.
     const std::string missing = Utf8OfPath(started.folder.Path() / "missing" / "r.txt");
     started.front.savePicks = {missing};
     started.shell->SaveReport();
-    ASSERT_EQ(started.front.events.size(), 3u);
-    EXPECT_EQ(started.front.events[1], "no wait");
-    EXPECT_TRUE(started.front.events[2].starts_with("error Kolomir v1.1.0.0: The report was not"))
-        << started.front.events[2];
-    EXPECT_NE(started.front.events[2].find(missing), std::string::npos) << started.front.events[2];
+    ASSERT_EQ(started.front.events.size(), 1u);
+    EXPECT_TRUE(started.front.events[0].starts_with("error Kolomir v1.1.0.0: The report was not"))
+        << started.front.events[0];
+    EXPECT_NE(started.front.events[0].find(missing), std::string::npos) << started.front.events[0];
+}
+
+// A read-only file is replaced only once the player agrees, and stays read-only; what the save
+// could not keep of the old file reaches him as a warning.
+TEST(SaveReport, AsksBeforeAReadOnlyFileAndPassesOnItsNote) {
+    for (const bool yes : {false, true}) {
+        Started started(kHistory, {kBusyAfter, SmallRun, {}});
+        started.shell->Show();
+        const std::string saved = started.folder.Write("report.txt", "older\n");
+        const std::filesystem::path file = PathFromUtf8(saved);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        started.front.savePicks = {saved};
+        started.front.answerYes = yes;
+        started.front.events.clear();
+        started.shell->SaveReport();
+        EXPECT_EQ(started.front.questions,
+                  std::vector<std::string>{"Kolomir v1.1.0.0: " +
+                                           Tr(TextId::SaveReadOnlyQuestion, {saved})});
+        EXPECT_EQ(test::ReadWhole(file), yes ? "1: 23\nСтавок = 2\n" : "older\n") << yes;
+        EXPECT_TRUE(started.front.events.empty()) << started.front.events[0];
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::owner_write,
+                  std::filesystem::perms::none);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+
+    Started started(
+        kHistory,
+        {kBusyAfter, SmallRun, {}, [](const ReportStore&, const std::string&, const SaveChoices&) {
+             return std::string("the owner changed");
+         }});
+    started.shell->Show();
+    started.front.savePicks = {"r.txt"};
+    started.front.events.clear();
+    started.shell->SaveReport();
+    EXPECT_EQ(started.front.events,
+              std::vector<std::string>{"warning Kolomir v1.1.0.0: the owner changed"});
+}
+
+/// A save that waits for the player's Stop (a minute at most), then saves as the window would.
+std::string SaveOnceStopped(const ReportStore& report, const std::string& path,
+                            const SaveChoices& choices) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!*choices.stop && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    return SaveReport(report, path, choices);
+}
+
+// A long save gets the busy dialog; its Stop, or a close of the window, leaves the file as it
+// was and no temporary file beside it.
+TEST(SaveReport, ALongSaveCanBeStoppedAndLeavesTheFileAsItWas) {
+    for (const bool close : {false, true}) {
+        Started started(kHistory, {std::chrono::milliseconds(0), SmallRun, {}, SaveOnceStopped});
+        started.shell->Show();
+        const std::string saved = started.folder.Write("report.txt", "the report before\n");
+        started.front.savePicks = {saved};
+        started.front.events.clear();
+        started.front.busyLabels.clear();
+        bool closedAtOnce = true;
+        started.front.whileBusy = [&](const std::function<void()>& stop) {
+            // Nothing else starts meanwhile.
+            started.shell->Show();
+            if (close)
+                closedAtOnce = started.shell->CloseRequested();
+            else
+                stop();
+        };
+        started.shell->SaveReport();
+        EXPECT_EQ(started.front.busyLabels, std::vector<std::string>{"Saving the report..."});
+        EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), "the report before\n") << close;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(started.folder.Path()))
+            files.push_back(Utf8OfPath(entry.path().filename()));
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"6x45.txt", "report.txt"})) << close;
+        EXPECT_EQ(started.front.events,
+                  close ? std::vector<std::string>{"close"} : std::vector<std::string>{});
+        EXPECT_FALSE(close && closedAtOnce);
+    }
 }
 
 // Save report... is on once a run has put its report into the area, also a report cut short by
@@ -592,25 +748,67 @@ TEST(SaveReport, NothingDuringARun) {
     EXPECT_EQ(started.front.savesAsked, 0);
 }
 
-// A report larger than the area keeps during a run goes before the run; Save report... goes
-// off with it and comes back with the new report.
-TEST(Show, ALargeReportLeavesTheAreaBeforeTheRun) {
+// The report on show stays through the next run until the new one is whole, whatever its size:
+// a Stop leaves it, and Save report... with it.
+TEST(Show, AStoppedRunLeavesALargeReportAsItWas) {
+    std::atomic<int> starts = 0;
     std::vector<std::map<MenuCommand, bool>> whileRunning;
-    Started started(kHistory, {kBusyAfter,
+    const std::string line(1 << 20, '7');
+    Started started(kHistory, {std::chrono::milliseconds(0),
                                [&](Model&, bool, ReportSink& sink, std::string_view) {
                                    sink.Clear();
-                                   const std::string line(1 << 20, '7');
-                                   for (int i = 0; i < 65; ++i)
-                                       sink.Print(line);
+                                   if (starts++ == 0) {
+                                       for (int i = 0; i < 65; ++i)
+                                           sink.Print(line);
+                                       return;
+                                   }
+                                   for (;;) {
+                                       sink.PrintBlock("1: 4\n");
+                                       std::this_thread::sleep_for(1ms);
+                                   }
                                },
                                {}});
-    started.front.pendingInput = [&] { whileRunning.push_back(started.front.commands); };
     started.shell->Show();
+    ASSERT_EQ(started.front.shown.size(), 65u * ((1 << 20) + 1));
+    started.front.events.clear();
+    started.front.whileBusy = [](const std::function<void()>& stop) { stop(); };
     started.shell->Show();
-    EXPECT_EQ(started.front.events, (std::vector<std::string>{"report", "empty report", "report"}));
-    ASSERT_EQ(whileRunning.size(), 2u);
-    EXPECT_FALSE(whileRunning[1][MenuCommand::SaveReport]);
+    EXPECT_TRUE(started.front.events.empty());
+    EXPECT_EQ(started.front.shown.size(), 65u * ((1 << 20) + 1));
     EXPECT_TRUE(started.front.commands[MenuCommand::SaveReport]);
+}
+
+// Where there is no memory for a second report, the one on show goes and the run tries again
+// alone; without one on show, the box says so.
+TEST(Show, OutOfMemoryBesideAReportRunsAgainAlone) {
+    struct Case {
+        const char* name;
+        bool reportBefore;
+        std::vector<std::string> events;
+        int runs;
+    };
+    const Case cases[] = {
+        {"a report on show", true, {"empty report", "report"}, 3},
+        {"none", false, {"error Kolomir v1.1.0.0: Out of memory."}, 1},
+    };
+    for (const Case& c : cases) {
+        int runs = 0;
+        Started started(kHistory, {kBusyAfter,
+                                   [&](Model& model, bool shablon, ReportSink& sink,
+                                       std::string_view separator) {
+                                       const bool before = runs++ == 0 && c.reportBefore;
+                                       if (!before && runs <= (c.reportBefore ? 2 : 1))
+                                           throw std::bad_alloc();
+                                       SmallRun(model, shablon, sink, separator);
+                                   },
+                                   {}});
+        if (c.reportBefore)
+            started.shell->Show();
+        started.front.events.clear();
+        started.shell->Show();
+        EXPECT_EQ(started.front.events, c.events) << c.name;
+        EXPECT_EQ(runs, c.runs) << c.name;
+    }
 }
 
 TEST(CopyRefused, OffersToSaveTheWholeReport) {

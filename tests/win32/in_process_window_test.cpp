@@ -6,12 +6,16 @@
 // up. The player acts from a thread of his own, as another program would, while the window's
 // thread waits in the window's own loops.
 
+#include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "model/model.h"
+#include "shell/report_store.h"
+#include "shell/save_report.h"
 #include "shell/window_design.h"
 #include "shell/window_shell.h"
 #include "support/temp_dir.h"
 #include "win32/control_ids.h"
+#include "win32/gdi.h"
 #include "win32/main_window.h"
 #include "window_driver.h"
 
@@ -221,9 +225,9 @@ TEST(Win32WindowHere, AReadGivenUpKeepsTheListBefore) {
     std::promise<void> never;
     std::shared_future<void> opened = never.get_future().share();
     HeldWindow window({kBusyAfter, {}, [opened](Model& model, const std::string& path) {
-                           SkippedLines skipped = ReadBets(model, path);
+                           BetListRead read = ReadBetList(model, path);
                            opened.wait();
-                           return skipped;
+                           return read;
                        }});
     std::string label;
     std::thread player([&] {
@@ -241,6 +245,98 @@ TEST(Win32WindowHere, AReadGivenUpKeepsTheListBefore) {
     EXPECT_EQ(window.Tables().BetCount, 0);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window.Main(), IDC_BUTTON_SHOW)));
     never.set_value(); // the given-up read ends into a copy nobody looks at
+}
+
+// From the keyboard alone: once a list is open the focus is on "Show", so Enter runs it, also
+// after a warning box about the list has closed.
+TEST(Win32WindowHere, AfterAnOpenTheFocusIsOnShow) {
+    HeldWindow window({});
+    const HWND show = GetDlgItem(window.Main(), IDC_BUTTON_SHOW);
+    window.OpenBets();
+    EXPECT_EQ(GetFocus(), show);
+
+    test::TempDir folder;
+    const std::string skipped = folder.Write("skipped.txt", kBets + "1 2 3 4 0 0\n");
+    SetFocus(GetDlgItem(window.Main(), IDC_MEMO1));
+    std::string warning;
+    std::thread player([&] {
+        HWND box = nullptr;
+        WaitUntil([&] {
+            box = FindWindowW(L"#32770", nullptr);
+            return box != nullptr && IsWindowVisible(box);
+        });
+        if (box == nullptr)
+            return;
+        warning = TextOf(GetDlgItem(box, 0xFFFF));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    window.AnswerOpen(test::TempDir::FromUtf8(skipped));
+    window.Command(int(MenuCommand::Open));
+    player.join();
+    EXPECT_NE(warning.find("skipped.txt"), std::string::npos) << warning;
+    EXPECT_EQ(GetFocus(), show);
+    window.Command(IDC_BUTTON_SHOW);
+    EXPECT_NE(window.Report().find("Ставок = 2"), std::string::npos);
+}
+
+/// A save that waits for the player's Stop (a minute at most), then saves as the window would.
+std::string SaveOnceStopped(const ReportStore& report, const std::string& path,
+                            const SaveChoices& choices) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!*choices.stop && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    return SaveReport(report, path, choices);
+}
+
+TEST(Win32WindowHere, ALongSaveShowsTheBusyDialogAndStopLeavesTheFile) {
+    HeldWindow window({kBusyAfter, {}, {}, SaveOnceStopped});
+    window.OpenBets();
+    window.Command(IDC_BUTTON_SHOW);
+    test::TempDir folder;
+    const std::filesystem::path saved =
+        test::TempDir::FromUtf8(folder.Write("report.txt", "the report before\n"));
+    const std::wstring wide = saved.wstring();
+    COPYDATASTRUCT data{};
+    data.dwData = KOLOMIR_ANSWER_SAVE;
+    data.cbData = DWORD(wide.size() * sizeof(wchar_t));
+    data.lpData = const_cast<wchar_t*>(wide.data());
+    SendMessageW(window.Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    std::string label;
+    std::thread player([&] {
+        const HWND busy = WaitForWindow(KOLOMIR_BUSY_CLASS);
+        if (busy == nullptr) {
+            PostMessageW(window.Main(), WM_CLOSE, 0, 0); // stops the save; the test fails
+            return;
+        }
+        label = TextOf(GetDlgItem(busy, IDC_BUSY_LABEL));
+        PostMessageW(GetDlgItem(busy, IDC_BUSY_STOP), BM_CLICK, 0, 0);
+    });
+    window.Command(int(MenuCommand::SaveReport));
+    player.join();
+    EXPECT_EQ(label, "Saving the report...");
+    EXPECT_EQ(test::ReadWhole(saved), "the report before\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A window larger than the work area, as the main window at 192 dpi on a small screen, is cut
+// to it with its title bar on it.
+TEST(Win32WindowHere, AWindowLargerThanTheWorkAreaIsCutToIt) {
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const HWND large = CreateWindowExW(0, L"STATIC", L"large", WS_OVERLAPPEDWINDOW, 0, 0,
+                                       (area.right - area.left) * 2, (area.bottom - area.top) * 2,
+                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(large, nullptr);
+    CentreOnDesktop(large);
+    RECT placed{};
+    GetWindowRect(large, &placed);
+    DestroyWindow(large);
+    EXPECT_EQ(placed.left, area.left);
+    EXPECT_EQ(placed.top, area.top);
+    EXPECT_EQ(placed.right, area.right);
+    EXPECT_EQ(placed.bottom, area.bottom);
 }
 
 } // namespace
