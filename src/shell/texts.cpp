@@ -48,7 +48,6 @@ constexpr Entry kCatalogue[] = {
      "Ничего не записано: чтобы добавить новые тиражи, укажите --yes."},
     {TextId::PasteSummary, "New: {1}; already in the history: {2}; not added: {3}.",
      "Новых: {1}; уже в истории: {2}; не добавлено: {3}."},
-    {TextId::PasteStillMissing, "Still missing after them: {1}", "Не будет хватать: {1}"},
     {TextId::PasteNew, "new", "новый"},
     {TextId::PastePresent, "already in the history: skipped", "уже в истории: пропущен"},
     {TextId::PasteConflict, "in the history with other numbers: not added",

@@ -46,7 +46,6 @@ enum class TextId {
     NotAddedAskYes,
     PasteNotWritten,
     PasteSummary,
-    PasteStillMissing,
     PasteNew,
     PastePresent,
     PasteConflict,
