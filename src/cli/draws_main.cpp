@@ -226,7 +226,8 @@ int main(int argc, char** argv) {
         }
     } catch (const kolomir::ReadError& error) {
         // A save's message has what to do on a line of its own; the file leads it.
-        Complain(Place(error.Path(), error.Line()) + ": " + error.what());
+        const std::string place = Place(error.Path(), error.Line());
+        Complain(place + (place.empty() ? "" : ": ") + error.what());
         return kFound;
     } catch (const std::bad_alloc&) {
         Complain(Tr(TextId::OutOfMemory));

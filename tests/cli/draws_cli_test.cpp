@@ -28,6 +28,13 @@ const std::string kPaste = "Тираж\tДата\tЧисла\r\n"
                            "2 3 7 19 22 31 45 18/12/2026\r\n";
 const std::string kAfterPaste = kHistory + "\r\n3 1 2 3 4 44 45\r\n4 6 7 8 9 10 11\r\n";
 
+// What a history without a line end gets.
+#ifdef _WIN32
+const std::string kSystemEnd = "\r\n";
+#else
+const std::string kSystemEnd = "\n";
+#endif
+
 struct DrawsCase {
     const char* name;
     std::string history; ///< the file before; "" with noHistory: none
@@ -48,6 +55,10 @@ class KolomirDraws : public ::testing::TestWithParam<DrawsCase> {};
 
 TEST_P(KolomirDraws, Behaves) {
     const DrawsCase& c = GetParam();
+#ifdef _WIN32
+    if (std::string(c.lang) != "C.UTF-8")
+        GTEST_SKIP() << "Windows takes the language from its own settings, not from LANG";
+#endif
     test::TempDir folder;
     if (!c.noHistory)
         folder.Write("6x45.txt", c.history);
@@ -142,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "Added",
                   "",
-                  std::string("1 1 2 3 4 44 45\n")},
+                  std::string("1 1 2 3 4 44 45") + kSystemEnd},
         DrawsCase{
             "PreviewsAPasteWithoutWriting",
             kHistory,

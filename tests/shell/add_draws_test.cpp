@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,8 +123,10 @@ TEST_P(AddDrawsForms, AppendsInTheFilesOwnFormAndKeepsTheOldFileBeside) {
     EXPECT_EQ(Held(folder.Path() / "6x45.txt"), FileOf(c, true));
     EXPECT_EQ(added.backup, path + ".bak");
     EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), old);
+#ifndef _WIN32
     EXPECT_EQ(fs::status(folder.Path() / "6x45.txt").permissions() & fs::perms::all,
               fs::perms(0640));
+#endif
     // The reader finds the new draw where it expects it.
     const HistoryIndex index(ScanHistory(*Held(folder.Path() / "6x45.txt")));
     ASSERT_NE(index.Find(3), nullptr);
@@ -303,6 +307,25 @@ TEST(AddDraws, KilledWhileWritingLeavesTheOldHistoryOrTheNewWhole) {
         if (!killed)
             break;
     }
+}
+#endif
+
+#ifdef _WIN32
+// Another program holds the history open and lets nobody else at it, as some editors and
+// spreadsheets do.
+TEST(AddDraws, NamesAFileAnotherProgramHoldsAndLeavesIt) {
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    folder.Write("6x45.txt.bak", "older backup");
+    const HANDLE held = ::CreateFileW((folder.Path() / "6x45.txt").c_str(), GENERIC_READ, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    ::CloseHandle(held);
+    EXPECT_EQ(failed.Path(), path);
+    EXPECT_NE(std::string(failed.what()).find(Tr(TextId::SaveWhyLocked)), std::string::npos)
+        << failed.what();
+    ExpectUntouched(folder, kHistory);
 }
 #endif
 
