@@ -30,6 +30,31 @@ Language CurrentLanguage();
 /// Every text of the catalogue. A text with "{1}", "{2}"... takes values through Tr(id, {...});
 /// one with forms "a|b|c" is a word that changes with a count, given by Plural.
 enum class TextId {
+    /// Draws added to the history: why the file was not changed, and what the player can do.
+    HistoryNotChanged,
+    HistoryWhyChanged,
+    HistoryDoReadAgain,
+    HistoryDoClearReadOnly,
+    HistoryDoCloseOther,
+    HistoryDoNameFile,
+    HistoryDoAgain,
+    HistoryNotRestored,
+    HistoryOwnerChanged,
+    /// kolomir-draws: what it did, what it found, and how a line of a paste was understood.
+    DrawAdded,
+    BackupKept,
+    NotAddedAskYes,
+    PasteNotWritten,
+    PasteSummary,
+    PasteNew,
+    PastePresent,
+    PasteConflict,
+    PasteRefused,
+    PasteRepeated,
+    PasteConflictInPaste,
+    PastePassedOver,
+    CheckAllWell,
+    CheckProblems,
     SaveReportItem,
     SaveReportTitle,
     TextFiles,

@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/add_draws.h"
+
+#include "files/read_error.h"
+#include "platform/input_file.h"
+#include "platform/replace_file.h"
+#include "shell/texts.h"
+#include "shell/utf8_path.h"
+
+namespace kolomir {
+
+namespace {
+
+// "The history was not changed: why", and on the next line what the player can do.
+std::string Message(std::string_view why, std::string_view what) {
+    return Tr(TextId::HistoryNotChanged, {why}) + "\n" + std::string(what);
+}
+
+std::string FailedStep(const ReplaceError& error) {
+    switch (error.Failure()) {
+    case FileFailure::NotFound:
+    case FileFailure::BadName:
+        return Message(Tr(TextId::SaveWhyNoFolder), Tr(TextId::HistoryDoAgain));
+    case FileFailure::AccessDenied:
+        return Message(Tr(TextId::SaveWhyDenied), Tr(TextId::HistoryDoAgain));
+    case FileFailure::TooManyOpenFiles:
+        return Message(Tr(TextId::SaveWhyTooManyFiles), Tr(TextId::HistoryDoAgain));
+    case FileFailure::Other:
+        break;
+    }
+    return Message(IoErrorMessage(FileFailure::Other, error.Code()), Tr(TextId::HistoryDoAgain));
+}
+
+std::string SizeText(std::uint64_t bytes) {
+    constexpr std::uint64_t kKiB = 1024;
+    return Tr(TextId::SizeKilobytes, {std::to_string((bytes + kKiB - 1) / kKiB)});
+}
+
+} // namespace
+
+std::string HistoryNotWrittenText(const ReplaceError& error) {
+    const bool link = !error.Other().empty();
+    switch (error.Problem()) {
+    case ReplaceProblem::Failed:
+        return FailedStep(error);
+    case ReplaceProblem::IsFolder:
+        return Message(Tr(link ? TextId::SaveWhyLinkToFolder : TextId::SaveWhyFolder),
+                       Tr(TextId::HistoryDoNameFile));
+    case ReplaceProblem::NotAFile:
+        return Message(Tr(link ? TextId::SaveWhyLinkToNotAFile : TextId::SaveWhyNotAFile),
+                       Tr(TextId::HistoryDoNameFile));
+    case ReplaceProblem::ReadOnly:
+        return Message(Tr(TextId::SaveWhyReadOnly), Tr(TextId::HistoryDoClearReadOnly));
+    case ReplaceProblem::Changed:
+        return Message(Tr(TextId::HistoryWhyChanged), Tr(TextId::HistoryDoReadAgain));
+    case ReplaceProblem::DiskFull:
+        if (error.Needed() > error.Available())
+            return Message(
+                Tr(TextId::SaveWhyDiskFull),
+                Tr(TextId::SaveDoFreeMore, {SizeText(error.Needed() - error.Available())}));
+        return Message(Tr(TextId::SaveWhyDiskFull), Tr(TextId::SaveDoFreeSpace));
+    case ReplaceProblem::Locked:
+        return Message(Tr(TextId::SaveWhyLocked), Tr(TextId::HistoryDoCloseOther));
+    case ReplaceProblem::HardLinks:
+        return Message(Tr(TextId::SaveWhyHardLinks), Tr(TextId::HistoryDoAgain));
+    case ReplaceProblem::Stopped:
+        return Message(Tr(TextId::SaveWhyStopped), Tr(TextId::SaveAsItWas));
+    case ReplaceProblem::NotRestored:
+        return Tr(TextId::HistoryNotRestored, {Utf8OfPath(PathFromUtf8(error.Path()).filename())});
+    }
+    return FailedStep(error);
+}
+
+std::string ReadHistoryBytes(const std::string& path) {
+    try {
+        InputFile file(path);
+        std::string bytes;
+        char buffer[1 << 16];
+        while (const std::size_t got = file.Read(buffer, sizeof buffer))
+            bytes.append(buffer, got);
+        file.Close();
+        return bytes;
+    } catch (const FileError& error) {
+        ThrowReadError(error);
+    }
+}
+
+DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
+                             std::span<const NewDraw> draws, LineEnd whenNone) {
+    if (draws.empty())
+        return {};
+    const HistoryAppend append = AppendDraws(read, draws, whenNone);
+    if (!append.insertion)
+        throw DrawsRefused(Tr(TextId::HistoryNotChanged, {DrawsText(*append.refusal)}), path,
+                           *append.refusal);
+    const std::string bytes = ApplyInsertion(read, *append.insertion);
+
+    ReplaceOptions options;
+    // A copy of the old file, synced and renamed to NAME.bak only once whole, so that a crash
+    // leaves the old backup or the new one, and never the history's only copy half written.
+    options.keepBackup = true;
+    options.expected = ContentStamp::Of(read);
+    options.size = bytes.size();
+    try {
+        ReplacingFile file(path, options);
+        file.Write(bytes);
+        const Replaced replaced = file.Commit();
+        DrawsAdded added;
+        added.backup = replaced.backup;
+        if (!replaced.ownerKept)
+            added.note = Tr(TextId::HistoryOwnerChanged);
+        return added;
+    } catch (const ReplaceError& error) {
+        const std::string& file = error.Other().empty() ? error.Path() : error.Other();
+        throw SaveFailed(HistoryNotWrittenText(error), file);
+    }
+}
+
+namespace {
+
+std::string Numbers(const DrawRow& numbers) {
+    std::string text;
+    for (const std::int32_t number : numbers)
+        text.append(text.empty() ? "" : " ").append(std::to_string(number));
+    return text;
+}
+
+// "тираж 5" or "тиражи 5–7".
+std::string RussianDraws(std::int64_t first, std::int64_t last) {
+    if (first == last)
+        return "тираж " + std::to_string(first);
+    return "тиражи " + std::to_string(first) + "–" + std::to_string(last);
+}
+
+std::string RussianText(const DrawsMessage& m) {
+    using Id = DrawsMessageId;
+    const std::string draw = std::to_string(m.draw);
+    const std::string value = std::to_string(m.value);
+    const std::string other = std::to_string(m.other);
+    const std::string line = std::to_string(m.line);
+    const std::string most = std::to_string(kMaxDraws);
+    switch (m.id) {
+    case Id::DrawNumberOutOfRange:
+        return "Номер тиража " + draw + " вне 1.." + most + ".";
+    case Id::NumberOutOfRange:
+        return "Число " + value + " вне 1..45.";
+    case Id::NumberRepeated:
+        return "Число " + value + " указано дважды.";
+    case Id::HistoryUnreadable:
+        return "История не читается дальше строки " + line + " (" + m.text +
+               "), поэтому добавленный тираж не был бы прочитан. Сначала исправьте эту строку.";
+    case Id::HistoryFull:
+        return "В истории уже " + most + " тиражей, больше Kolomir не читает.";
+    case Id::EncodingWouldChange:
+        return "Новые строки изменили бы то, как читается начало истории. Добавьте их в "
+               "текстовом редакторе.";
+    case Id::DrawPresent:
+        return "Тираж " + draw + " уже есть в истории с теми же числами (строка " + line +
+               "): добавлять нечего.";
+    case Id::DrawConflicts:
+        return "Тираж " + draw + " уже есть в истории с другими числами: " + Numbers(m.numbers) +
+               " (строка " + line + ").";
+    case Id::DrawFillsGap:
+        return "Тиража " + draw + " нет в истории, которая доходит до тиража " + other + ".";
+    case Id::DrawLeavesGap:
+        return "Тираж " + draw + " не следующий (следующий " + other +
+               "): тогда не хватало бы: " + RussianDraws(m.other, m.draw - 1) + ".";
+    case Id::PasteNoNumbers:
+        return "Нет чисел: заголовок или примечание.";
+    case Id::PasteNoDrawNumber:
+        return "Перед шестью числами нет номера тиража.";
+    case Id::PasteTooFewNumbers:
+        return "За номером тиража чисел только " + value + ", а в тираже их шесть.";
+    case Id::PasteTooManyNumbers:
+        return "Подряд стоят " + value + " чисел, а в тираже их шесть: какие из них, неясно.";
+    case Id::PasteNumbersInterrupted:
+        return "Среди шести чисел стоит «" + m.text + "».";
+    case Id::PasteUnclearOrder:
+        return "Перед датой стоят " + value + " числа: какое из них номер тиража, неясно.";
+    case Id::PasteInvalidDate:
+        return "«" + m.text + "» записано как дата, но такого дня нет.";
+    case Id::PasteUnclearYear:
+        return "В «" + m.text + "» последнее число может быть годом или выпавшим числом.";
+    case Id::PasteRepeated:
+        return "Тираж " + draw + " уже указан в строке " + other + " с теми же числами.";
+    case Id::PasteConflicts:
+        return "Тираж " + draw + " указан в строке " + other +
+               " с другими числами: " + Numbers(m.numbers) + ".";
+    case Id::CheckLoadEnds:
+        return m.text + ". Дальше Kolomir не читает ни строки.";
+    case Id::CheckDrawNumberNotStored:
+        return "Номер тиража " + draw + " вне 1.." + most + ": строка пропускается.";
+    case Id::CheckHistoryFull:
+        return "В истории уже " + most + " тиражей: строка пропускается.";
+    case Id::CheckPassedOver:
+        return "Чисел в строке: " + value + ", меньше семи, и она пропускается.";
+    case Id::CheckRemark:
+        return "В строке нет чисел, она пропускается.";
+    case Id::CheckCutByEndMark:
+        return "Байт 26 (конец файла) внутри строки скрывает числа после него.";
+    case Id::CheckAfterEndMark:
+        return "Байт 26 (конец файла) здесь заканчивает историю: строки после него не "
+               "читаются.";
+    case Id::CheckDateAmongNumbers:
+        return "Дата " + m.text + " стоит среди чисел, поэтому тираж " + draw + " читается как " +
+               Numbers(m.numbers) + ". Перенесите дату в конец строки.";
+    case Id::CheckYearAmongNumbers:
+        return "В тираже " + draw + " есть " + value +
+               ", похожее на год: нет ли даты между номером тиража и числами?";
+    case Id::CheckNumberOutOfRange:
+        return "В тираже " + draw + " есть " + value + ", вне 1..45.";
+    case Id::CheckNumberTwice:
+        return "В тираже " + draw + " число " + value + " дважды.";
+    case Id::CheckDrawRepeated:
+        return "Тираж " + draw + " снова, с теми же числами, что в строке " + other +
+               ". Каждая строка считается тиражом, поэтому в отчёте на тираж больше.";
+    case Id::CheckDrawRepeatedDiffers:
+        return "Тираж " + draw + " снова, с другими числами, чем в строке " + other + " (" +
+               Numbers(m.numbers) + "). Читаются числа этой строки, и каждая строка считается " +
+               "тиражом, поэтому в отчёте на тираж больше.";
+    case Id::CheckGap:
+        return "Не хватает: " + RussianDraws(m.draw, m.other) + ".";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string DrawsText(const DrawsMessage& message) {
+    return CurrentLanguage() == Language::Russian ? RussianText(message) : EnglishText(message);
+}
+
+} // namespace kolomir

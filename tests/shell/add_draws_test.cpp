@@ -1,0 +1,346 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Adding draws to the player's history: every byte of it kept, the new lines in its own encoding
+// and line ends, the old file kept beside it, and nothing written when it changed meanwhile or
+// cannot be replaced.
+
+#include "../cli/run_program.h"
+#include "files/history_scan.h"
+#include "platform/replace_file.h"
+#include "shell/add_draws.h"
+#include "shell/texts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace kolomir {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Held(const fs::path& path) {
+    if (!fs::exists(path))
+        return std::nullopt;
+    return test::ReadWhole(path);
+}
+
+// UTF-8 text (ASCII and Cyrillic) as UTF-16 with its byte-order mark.
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        unsigned unit = c;
+        if (c >= 0xC0) {
+            unit = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            i += 2;
+        } else {
+            ++i;
+        }
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+enum class Form { EightBit, Utf8, Utf8Bom, Utf16Le, Utf16Be };
+
+struct FileCase {
+    Form form;
+    const char* end;
+    bool finalEnd;
+};
+
+std::string NameOf(const FileCase& c) {
+    static const char* const kForms[] = {"EightBit", "Utf8", "Utf8Bom", "Utf16Le", "Utf16Be"};
+    return std::string(kForms[int(c.form)]) + (c.end[0] == '\r' ? "CrLf" : "Lf") +
+           (c.finalEnd ? "Ended" : "Unended");
+}
+
+// The history's text in the file's form: a heading in Cyrillic (Windows-1251 for the 8-bit
+// file), then two draws.
+std::string Encode(Form form, std::string_view utf8, std::string_view cp1251) {
+    switch (form) {
+    case Form::EightBit:
+        return std::string(cp1251);
+    case Form::Utf8:
+        return std::string(utf8);
+    case Form::Utf8Bom:
+        return "\xEF\xBB\xBF" + std::string(utf8);
+    case Form::Utf16Le:
+        return Utf16(utf8, false);
+    case Form::Utf16Be:
+        return Utf16(utf8, true);
+    }
+    return {};
+}
+
+std::string Text(const FileCase& c, bool withNewDraw, bool russian) {
+    const std::string e = c.end;
+    std::string text = std::string(russian ? "Тиражи" : "\xD2\xE8\xF0\xE0\xE6\xE8") + e +
+                       "1 5 12 18 33 40 41" + e + "2 3 7 19 22 31 45";
+    if (c.finalEnd || withNewDraw)
+        text += e;
+    if (withNewDraw)
+        text += "3 1 2 3 4 44 45" + e;
+    return text;
+}
+
+std::string FileOf(const FileCase& c, bool withNewDraw) {
+    return Encode(c.form, Text(c, withNewDraw, true), Text(c, withNewDraw, false));
+}
+
+const NewDraw kThird{3, {1, 2, 3, 4, 44, 45}};
+
+class AddDrawsForms : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(AddDrawsForms, AppendsInTheFilesOwnFormAndKeepsTheOldFileBeside) {
+    const FileCase& c = GetParam();
+    test::TempDir folder;
+    const std::string old = FileOf(c, false);
+    const std::string path = folder.Write("6x45.txt", old);
+    fs::permissions(folder.Path() / "6x45.txt", fs::perms(0640));
+
+    const std::string read = ReadHistoryBytes(path);
+    ASSERT_EQ(read, old);
+    const DrawsAdded added = AddDrawsToHistory(path, read, std::span(&kThird, 1), LineEnd::Lf);
+
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), FileOf(c, true));
+    EXPECT_EQ(added.backup, path + ".bak");
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), old);
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(folder.Path() / "6x45.txt").permissions() & fs::perms::all,
+              fs::perms(0640));
+#endif
+    // The reader finds the new draw where it expects it.
+    const HistoryIndex index(ScanHistory(*Held(folder.Path() / "6x45.txt")));
+    ASSERT_NE(index.Find(3), nullptr);
+    EXPECT_EQ(index.Find(3)->numbers, kThird.numbers);
+    EXPECT_EQ(index.DrawCount(), 3);
+}
+
+std::vector<FileCase> AllForms() {
+    std::vector<FileCase> cases;
+    for (const Form form :
+         {Form::EightBit, Form::Utf8, Form::Utf8Bom, Form::Utf16Le, Form::Utf16Be})
+        for (const char* end : {"\r\n", "\n"})
+            for (const bool finalEnd : {true, false})
+                cases.push_back({form, end, finalEnd});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, AddDrawsForms, ::testing::ValuesIn(AllForms()),
+                         [](const auto& param) { return NameOf(param.param); });
+
+const std::string kHistory = "1 5 12 18 33 40 41\n2 3 7 19 22 31 45\n";
+
+// Whatever stops the write, the history holds what it held, no backup was made over an older
+// one, and nothing of Kolomir's is left in the folder.
+void ExpectUntouched(const test::TempDir& folder, const std::string& held) {
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), held);
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), "older backup");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 2u);
+}
+
+SaveFailed AddExpectingFailure(const std::string& path, const std::string& read) {
+    try {
+        AddDrawsToHistory(path, read, std::span(&kThird, 1));
+    } catch (const SaveFailed& failed) {
+        return failed;
+    }
+    ADD_FAILURE() << "the draws were added";
+    return SaveFailed("", "");
+}
+
+TEST(AddDraws, WritesNothingWhenTheFileChangedSinceItWasRead) {
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    folder.Write("6x45.txt.bak", "older backup");
+    const std::string read = ReadHistoryBytes(path);
+    // The player's editor saved a line meanwhile, of the same size.
+    const std::string edited = "1 5 12 18 33 40 41\n2 3 7 19 22 31 44\n";
+    folder.Write("6x45.txt", edited);
+
+    const SaveFailed failed = AddExpectingFailure(path, read);
+    EXPECT_EQ(failed.Path(), path);
+    EXPECT_NE(std::string(failed.what()).find(Tr(TextId::HistoryWhyChanged)), std::string::npos)
+        << failed.what();
+    ExpectUntouched(folder, edited);
+}
+
+TEST(AddDraws, RefusesDrawsTheReaderWouldNotReach) {
+    test::TempDir folder;
+    const std::string broken = "1 5 12 18 33 40 2147483648\n";
+    const std::string path = folder.Write("6x45.txt", broken);
+    folder.Write("6x45.txt.bak", "older backup");
+    try {
+        AddDrawsToHistory(path, broken, std::span(&kThird, 1));
+        ADD_FAILURE() << "the draws were added";
+    } catch (const DrawsRefused& refused) {
+        EXPECT_EQ(refused.Why().id, DrawsMessageId::HistoryUnreadable);
+        EXPECT_EQ(refused.Path(), path);
+    }
+    ExpectUntouched(folder, broken);
+}
+
+TEST(AddDraws, NamesAReadOnlyFileAndLeavesIt) {
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    folder.Write("6x45.txt.bak", "older backup");
+    // No write permission for anyone: read-only even to root, as CI runs.
+    fs::permissions(folder.Path() / "6x45.txt", fs::perms(0444));
+    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    EXPECT_EQ(failed.Path(), path);
+    EXPECT_EQ(std::string(failed.what()),
+              Tr(TextId::HistoryNotChanged, {Tr(TextId::SaveWhyReadOnly)}) + "\n" +
+                  std::string(Tr(TextId::HistoryDoClearReadOnly)));
+    fs::permissions(folder.Path() / "6x45.txt", fs::perms(0644));
+    ExpectUntouched(folder, kHistory);
+}
+
+#ifndef _WIN32
+// A disk that fills up at each step that claims room or writes: nothing written, the message
+// names the full disk.
+TEST(AddDraws, TellsOfAFullDiskAndLeavesTheFile) {
+    for (const ReplaceStep full : {ReplaceStep::Reserve, ReplaceStep::Write, ReplaceStep::Copy}) {
+        SCOPED_TRACE(int(full));
+        test::TempDir folder;
+        const std::string path = folder.Write("6x45.txt", kHistory);
+        folder.Write("6x45.txt.bak", "older backup");
+        ReplaceCalls calls;
+        calls.fault = [full](ReplaceStep step) { return step == full ? ENOSPC : 0ul; };
+        const ReplaceCalls previous = ReplaceDefaultCalls(calls);
+        const SaveFailed failed = AddExpectingFailure(path, kHistory);
+        ReplaceDefaultCalls(previous);
+        EXPECT_EQ(failed.Path(), path);
+        EXPECT_NE(std::string(failed.what()).find(Tr(TextId::SaveWhyDiskFull)), std::string::npos)
+            << failed.what();
+        ExpectUntouched(folder, kHistory);
+    }
+}
+
+// A large history, so that the write takes many steps and a kill can fall among them.
+std::string LongHistory(int draws) {
+    std::string text;
+    for (int draw = 1; draw <= draws; ++draw)
+        text += std::to_string(draw) + " 1 2 3 4 5 6 07.01.2000\n";
+    return text;
+}
+
+// Kills a child process adding a draw at its `stopAt`-th step of the replace; false when it
+// ended before that step.
+bool KillDuringAdd(const std::string& path, const std::string& read, int stopAt) {
+    int reached[2];
+    if (::pipe(reached) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(reached[0]);
+        int taken = 0;
+        ReplaceCalls calls;
+        calls.sync = [](std::intptr_t) { return 0ul; };
+        calls.fault = [&](ReplaceStep) -> unsigned long {
+            if (++taken == stopAt) {
+                const char mark = 'k';
+                static_cast<void>(::write(reached[1], &mark, 1));
+                for (;;)
+                    ::pause();
+            }
+            return 0;
+        };
+        ReplaceDefaultCalls(calls);
+        const NewDraw next{50, {1, 2, 3, 4, 44, 45}};
+        try {
+            AddDrawsToHistory(path, read, std::span(&next, 1));
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    ::close(reached[1]);
+    char mark = 0;
+    const bool killed = ::read(reached[0], &mark, 1) == 1;
+    if (killed)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(reached[0]);
+    return killed && WIFSIGNALED(status);
+}
+
+TEST(AddDraws, KilledWhileWritingLeavesTheOldHistoryOrTheNewWhole) {
+    const std::string old = LongHistory(49);
+    const std::string added = old + "50 1 2 3 4 44 45\n";
+    for (int stopAt = 1;; ++stopAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(stopAt));
+        test::TempDir folder;
+        const std::string path = folder.Write("6x45.txt", old);
+        const bool killed = KillDuringAdd(path, old, stopAt);
+        const std::optional<std::string> held = Held(folder.Path() / "6x45.txt");
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(*held == old || *held == added) << held->size() << " bytes";
+        const std::optional<std::string> backup = Held(folder.Path() / "6x45.txt.bak");
+        EXPECT_TRUE(!backup || *backup == old);
+        // The next add goes through, over what the killed one left.
+        const std::string now = ReadHistoryBytes(path);
+        const NewDraw next{*held == old ? 50 : 51, {1, 2, 3, 4, 44, 45}};
+        AddDrawsToHistory(path, now, std::span(&next, 1));
+        EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), now);
+        if (!killed)
+            break;
+    }
+}
+#endif
+
+#ifdef _WIN32
+// Another program holds the history open and lets nobody else at it, as some editors and
+// spreadsheets do.
+TEST(AddDraws, NamesAFileAnotherProgramHoldsAndLeavesIt) {
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    folder.Write("6x45.txt.bak", "older backup");
+    const HANDLE held = ::CreateFileW((folder.Path() / "6x45.txt").c_str(), GENERIC_READ, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    ::CloseHandle(held);
+    EXPECT_EQ(failed.Path(), path);
+    EXPECT_NE(std::string(failed.what()).find(Tr(TextId::SaveWhyLocked)), std::string::npos)
+        << failed.what();
+    ExpectUntouched(folder, kHistory);
+}
+#endif
+
+TEST(AddDraws, ReadingAMissingHistoryNamesIt) {
+    test::TempDir folder;
+    const std::u8string name = (folder.Path() / "6x45.txt").u8string();
+    const std::string path(name.begin(), name.end());
+    try {
+        static_cast<void>(ReadHistoryBytes(path));
+        ADD_FAILURE() << "read";
+    } catch (const ReadError& error) {
+        EXPECT_EQ(std::string(error.what()), "File not found");
+        EXPECT_EQ(error.Path(), path);
+    }
+}
+
+} // namespace
+} // namespace kolomir
