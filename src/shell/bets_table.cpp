@@ -7,6 +7,7 @@
 #include "shell/texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -80,20 +81,46 @@ std::string ReturnText(const BetResult& bet, std::string_view separator) {
     return FormatGeneral(Extended(bet.winnings) * 100 / Extended(bet.cost), separator);
 }
 
-// Rows ordered by one value of each, equal values in the order they had.
-template <class Key, class KeyOf>
-void SortByKey(std::span<std::int32_t> order, bool ascending, KeyOf keyOf) {
+// The most characters ReturnText can give for `bet`: the digits of a whole return; for any
+// other, 15 significant digits and the separator, with the zeros in front of a return below 1;
+// in exponent notation, the exponent too.
+std::size_t ReturnLength(const BetResult& bet) {
+    if (bet.cost == 0)
+        return 0;
+    constexpr std::uint64_t kFixedBelow = 1000000000000000; // 10^15
+    const Money hundredfold = Money(bet.winnings) * 100;
+    if (hundredfold % bet.cost == 0 && hundredfold / bet.cost < kFixedBelow)
+        return Digits(std::uint64_t(hundredfold / bet.cost));
+    const Extended percent = Extended(hundredfold) / Extended(bet.cost);
+    if (percent >= Extended(kFixedBelow) || percent < 0.0001L)
+        return std::string_view("1.23456789012345E-10").size();
+    if (percent >= 1)
+        return 16;
+    const auto zeros = std::size_t(-std::floor(std::log10(percent)) - 1);
+    return 2 + zeros + 15;
+}
+
+// Rows ordered by a key of each, made once rather than at every comparison, which would read
+// the bets in a random order; `less` compares two (key, row) pairs, and rows it finds equal keep
+// the order they had.
+template <class KeyOf, class Less>
+void SortByKey(std::span<std::int32_t> order, bool ascending, KeyOf keyOf, Less less) {
+    using Key = decltype(keyOf(0));
     std::vector<std::pair<Key, std::int32_t>> keyed(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         keyed[i] = {keyOf(order[i]), order[i]};
     if (ascending)
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), less);
     else
         std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return b.first < a.first; });
+                         [&less](const auto& x, const auto& y) { return less(y, x); });
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = keyed[i].second;
+}
+
+template <class KeyOf> void SortByKey(std::span<std::int32_t> order, bool ascending, KeyOf keyOf) {
+    SortByKey(order, ascending, keyOf,
+              [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
 // A bet's numbers as numbers, position by position; a bet that ends first is the lower.
@@ -102,6 +129,25 @@ bool NumbersBefore(const BetRecord& a, const BetRecord& b) {
     const auto second = b.Numbers.begin();
     return std::lexicographical_compare(first, first + ComparedPositions(a), second,
                                         second + ComparedPositions(b));
+}
+
+// A bet's first eight numbers as a key that orders as NumbersBefore does: each number plus one
+// in 16 bits, and 0 past the bet's end, which puts a bet before a longer one it begins.
+struct NumbersKey {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    auto operator<=>(const NumbersKey&) const = default;
+};
+
+NumbersKey KeyOfNumbers(const BetRecord& bet) {
+    NumbersKey key;
+    const int positions = std::min(ComparedPositions(bet), 8);
+    for (int position = 1; position <= positions; ++position) {
+        std::uint64_t& half = position <= 4 ? key.first : key.second;
+        const int shift = 16 * (3 - (position - 1) % 4);
+        half |= std::uint64_t(bet.At(position) + 1) << shift;
+    }
+    return key;
 }
 
 } // namespace
@@ -166,15 +212,12 @@ BetsTable::BetsTable(std::shared_ptr<const std::vector<BetResult>> bets,
         if (longestRow[c] >= 0)
             widest_[c] = Cell(longestRow[c], int(c));
     }
-    // A return has up to 15 significant digits, and more characters around them the further
-    // it is from 1: the widest of the first rows stands for them all, which a full scan of
-    // every bet's division would cost too much to find.
-    const std::size_t sample = std::min<std::size_t>(bets_->size(), 1000);
-    for (std::size_t i = 0; i < sample; ++i) {
-        std::string text = ReturnText((*bets_)[i], separator_);
-        if (text.size() > widest_[std::size_t(BetColumn::ReturnPercent)].size())
-            widest_[std::size_t(BetColumn::ReturnPercent)] = std::move(text);
-    }
+    // Writing every bet's return to find the longest would cost more than the rest of the
+    // table; the longest each can be is reckoned instead, as that many digits.
+    std::size_t longestReturn = 0;
+    for (const BetResult& bet : *bets_)
+        longestReturn = std::max(longestReturn, ReturnLength(bet));
+    widest_[std::size_t(BetColumn::ReturnPercent)] = std::string(longestReturn, '0');
 }
 
 std::string BetsTable::Header(int column) const {
@@ -265,59 +308,58 @@ void BetsTable::Sort(std::span<std::int32_t> order, int column, bool ascending) 
     };
     if (IsDrawsColumn(column)) {
         const auto matches = std::size_t(MatchesOf(column));
-        SortByKey<std::uint32_t>(order, ascending,
-                                 [&](std::int32_t row) { return bet(row).draws[matches]; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).draws[matches]; });
         return;
     }
     switch (BetColumn(column)) {
     case BetColumn::Position:
-        SortByKey<std::int32_t>(order, ascending,
-                                [&](std::int32_t row) { return bet(row).position; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).position; });
         return;
     case BetColumn::Line:
-        SortByKey<std::int64_t>(order, ascending, [&](std::int32_t row) { return bet(row).line; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).line; });
         return;
-    case BetColumn::Numbers: {
-        const auto before = [&](std::int32_t a, std::int32_t b) {
-            return NumbersBefore(bet(a).bet, bet(b).bet);
-        };
-        if (ascending)
-            std::stable_sort(order.begin(), order.end(), before);
-        else
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::int32_t a, std::int32_t b) { return before(b, a); });
+    case BetColumn::Numbers:
+        SortByKey(
+            order, ascending, [&](std::int32_t row) { return KeyOfNumbers(bet(row).bet); },
+            [&](const auto& x, const auto& y) {
+                if (x.first != y.first)
+                    return x.first < y.first;
+                // Bets alike in their first eight numbers are told apart by the rest.
+                return NumbersBefore(bet(x.second).bet, bet(y.second).bet);
+            });
         return;
-    }
     case BetColumn::Tickets:
-        SortByKey<std::uint64_t>(order, ascending,
-                                 [&](std::int32_t row) { return bet(row).tickets; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).tickets; });
         return;
     case BetColumn::Cost:
-        SortByKey<std::uint64_t>(order, ascending, [&](std::int32_t row) { return bet(row).cost; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).cost; });
         return;
     case BetColumn::Winnings:
-        SortByKey<std::uint64_t>(order, ascending,
-                                 [&](std::int32_t row) { return bet(row).winnings; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).winnings; });
         return;
     case BetColumn::Profit:
-        SortByKey<std::int64_t>(order, ascending,
-                                [&](std::int32_t row) { return bet(row).Profit(); });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).Profit(); });
         return;
     case BetColumn::ReturnPercent:
-        // The value the cell shows, unrounded; a bet that cost nothing has no return and
-        // stands below every bet that has one.
-        SortByKey<Extended>(order, ascending, [&](std::int32_t row) {
-            const BetResult& b = bet(row);
-            return b.cost == 0 ? Extended(-1) : Extended(b.winnings) * 100 / Extended(b.cost);
-        });
+        // Winnings over cost, compared exactly as w1 × c2 < w2 × c1 in 128 bits, where the
+        // cells round to 15 digits; a bet that cost nothing has no return and stands below
+        // every bet that has one.
+        SortByKey(
+            order, ascending,
+            [&](std::int32_t row) { return std::pair(bet(row).winnings, bet(row).cost); },
+            [](const auto& x, const auto& y) {
+                const auto [xWon, xCost] = x.first;
+                const auto [yWon, yCost] = y.first;
+                if (xCost == 0 || yCost == 0)
+                    return xCost == 0 && yCost != 0;
+                return Money(xWon) * yCost < Money(yWon) * xCost;
+            });
         return;
     case BetColumn::BestMatches:
-        SortByKey<std::uint8_t>(order, ascending,
-                                [&](std::int32_t row) { return bet(row).bestMatches; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).bestMatches; });
         return;
     case BetColumn::BestDraw:
-        SortByKey<std::int32_t>(order, ascending,
-                                [&](std::int32_t row) { return bet(row).bestDraw; });
+        SortByKey(order, ascending, [&](std::int32_t row) { return bet(row).bestDraw; });
         return;
     default:
         return;

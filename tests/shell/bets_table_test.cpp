@@ -86,6 +86,31 @@ TEST(BetsTable, ShowsEachBetsAccountAndMarksTheNumbersOfTheLatestDraw) {
     EXPECT_EQ(BetsTable(bets, std::nullopt, ".").Marks(0, numbers), Spans{});
 }
 
+TEST(BetsTable, MakesEachColumnWideEnoughForItsLongestText) {
+    std::mt19937_64 random(11);
+    auto bets = std::make_shared<std::vector<BetResult>>();
+    // Returns whole and not, above 1 and below, down to exponent notation; losses; big money.
+    const std::uint64_t costs[] = {0, 3, 7, 150, 2250, 1000000007, 60000000000000};
+    const std::uint64_t winnings[] = {0, 1, 50, 2250, 99999, 123456789, 4000000000000000000};
+    for (int i = 0; i < 400; ++i) {
+        std::vector<int> numbers;
+        for (std::uint64_t n = 0, size = 5 + random() % 15; n < size; ++n)
+            numbers.push_back(int(random() % 256));
+        bets->push_back(Bet(numbers, i + 1, costs[random() % 7], winnings[random() % 7],
+                            {0, 0, std::uint32_t(random() % 100000)}, 2,
+                            std::int32_t(random() % 50001)));
+    }
+    const BetsTable table(bets, std::nullopt, ",");
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        std::size_t longest = 0;
+        for (std::int32_t row = 0; row < table.RowCount(); ++row)
+            longest = std::max(longest, table.Cell(row, c).size());
+        EXPECT_GE(table.WidestCell(c).size(), longest) << table.Header(c);
+        // Not much wider either: by the separator at most.
+        EXPECT_LE(table.WidestCell(c).size(), longest + 1) << table.Header(c);
+    }
+}
+
 TEST(BetsTable, NamesItsColumnsInBothLanguages) {
     const BetsTable table;
     std::vector<std::string> english;
@@ -189,6 +214,9 @@ std::shared_ptr<std::vector<BetResult>> TiedBets(int count) {
     auto bets = std::make_shared<std::vector<BetResult>>();
     for (int i = 0; i < count; ++i) {
         std::vector<int> numbers;
+        // Every tenth bet begins with 1..8, so that only its later numbers tell it apart.
+        if (i % 10 == 0)
+            numbers = {1, 2, 3, 4, 5, 6, 7, 8};
         for (std::uint32_t n = 0, size = 5 + below(3); n < size; ++n)
             numbers.push_back(int(1 + below(12)));
         const std::uint64_t cost = 50 * below(3);
