@@ -5,8 +5,12 @@
 // A table as both windows keep it: the rows of a TableSource in the order of the column it is
 // sorted by, the selected rows and the current one, the rows in view, and what a click, a key,
 // a drag, the wheel and a copy do to them. The front end forwards its toolkit's events here and
-// paints what Header, Rows and Footer give: boxes and texts in its own pixels, from the top-left
-// corner inside the table's border.
+// paints what Rows, Header and Footer give, in that order (the header and the totals cover a
+// row shown in part): boxes and runs of text in its own pixels, from the top-left corner inside
+// the table's border, with a sorted column's header marked by an arrow of the front end's.
+//
+// A window keeps one for the Bets view, given a BetsTable by each "Show", and one in the
+// NumbersView; File > Export hands Source() to a job that writes it off the window's thread.
 
 #include "report/table_text.h"
 #include "shell/report_area.h"
