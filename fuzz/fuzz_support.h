@@ -12,8 +12,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#ifdef _WIN32
+#include "support/temp_dir.h"
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 namespace kolomir::fuzz {
 
@@ -29,6 +33,21 @@ inline Model& SharedModel() {
     return *model;
 }
 
+#ifdef _WIN32
+/// The input as a real file, which Windows can only give on a disk: the corpus replays there, it
+/// is not fuzzed.
+class MemoryFile {
+public:
+    MemoryFile(const std::uint8_t* data, std::size_t size)
+        : path_(folder_.Write("input", {reinterpret_cast<const char*>(data), size})) {}
+
+    const std::string& Path() const { return path_; }
+
+private:
+    test::TempDir folder_;
+    std::string path_;
+};
+#else
 /// Fuzz input as a real file that never touches the disk: a memfd opened again through
 /// /proc/self/fd, so every file step the readers take is the one users hit.
 class MemoryFile {
@@ -55,5 +74,6 @@ private:
     int fd_;
     std::string path_;
 };
+#endif
 
 } // namespace kolomir::fuzz

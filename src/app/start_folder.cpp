@@ -2,30 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start_folder.h"
 
-#include "shell/history_file.h"
+#include <QFile>
 
-#include <QDir>
-#include <QStandardPaths>
+#include <string>
+#include <vector>
 
 namespace kolomir {
 
-QString PlayerDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/kolomir");
-}
-
-StartFolder EnterStartFolder(const QStringList& arguments) {
-    StartFolder start;
-    start.dataFolder = arguments.contains(QLatin1String(kDataFolderOption));
-    if (start.dataFolder) {
-        // A folder that cannot be made or entered leaves the working folder as it is; the
-        // error box then names where the history was really looked for.
-        const QString folder = PlayerDataFolder();
-        if (QDir().mkpath(folder))
-            static_cast<void>(QDir::setCurrent(folder));
-    }
-    start.historyPath = QDir::current().absoluteFilePath(QString::fromUtf8(kHistoryFile));
-    return start;
+QtStartFolder EnterStartFolder(const QStringList& arguments) {
+    std::vector<std::string> words;
+    words.reserve(std::size_t(arguments.size()));
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument).toStdString());
+    const StartFolder start = EnterStartFolder(words);
+    return {start.dataFolder, QFile::decodeName(QByteArray::fromStdString(start.historyPath))};
 }
 
 } // namespace kolomir

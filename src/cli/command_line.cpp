@@ -106,12 +106,16 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
             return command;
         } else if (argument == "--shablon") {
             command.shablon = true;
-        } else if (argument == "--history") {
-            if (i + 1 == arguments.size())
+        } else if (argument == "--history" || argument.starts_with("--history=")) {
+            // An empty name opens no file: it is a slip on the command line, not a missing file.
+            std::string_view name;
+            if (argument.starts_with("--history="))
+                name = argument.substr(std::string_view("--history=").size());
+            else if (i + 1 < arguments.size())
+                name = arguments[++i];
+            if (name.empty())
                 throw UsageError("--history needs a file name");
-            command.historyPath = arguments[++i];
-        } else if (argument.starts_with("--history=")) {
-            command.historyPath = argument.substr(std::string_view("--history=").size());
+            command.historyPath = name;
         } else if (argument == "--bets-csv") {
             if (i + 1 == arguments.size())
                 throw UsageError("--bets-csv needs a bet list");

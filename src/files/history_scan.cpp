@@ -22,8 +22,10 @@ bool HasDigit(std::string_view text) {
 } // namespace
 
 HistoryLines::HistoryLines(std::string_view file) {
-    // The reader decides on its first read; only the first kSniffedBytes of it count.
+    // The reader decides on its first block.
     start_ = DetectTextStart(file.substr(0, kSniffedBytes));
+    if (start_.utf32)
+        return; // Next refuses it, as the reader does
     if (start_.units == TextUnits::Bytes) {
         all_ = file;
         return;
@@ -41,6 +43,8 @@ std::size_t HistoryLines::StopOffset() const {
 }
 
 bool HistoryLines::Next() {
+    if (start_.utf32)
+        ThrowUtf32Refused();
     if (stopped_)
         return false;
     if (pos_ == all_.size() || all_[pos_] == kEndOfFileMark) {

@@ -26,7 +26,8 @@ public:
 
     /// Moves to the next line the reader takes; false once it stops, at the end of the text or
     /// at an end mark. Throws the ReadError the reader would, with the line's number: a number
-    /// above 2147483647 among the first seven, or a line longer than the reader takes.
+    /// above 2147483647 among the first seven, or a line longer than the reader takes; and with
+    /// line 0 for UTF-32 text, which the reader refuses.
     bool Next();
 
     /// The 1-based number of the current line.

@@ -45,8 +45,8 @@ unsigned UnitAt(std::string_view file, TextStart start, std::size_t offset) {
         return offset < file.size() ? bytes[offset] : 0;
     if (offset + 1 >= file.size())
         return 0;
-    return start.units == TextUnits::Utf16Le ? bytes[offset] | bytes[offset + 1] << 8
-                                             : bytes[offset] << 8 | bytes[offset + 1];
+    const unsigned first = bytes[offset], second = bytes[offset + 1];
+    return start.units == TextUnits::Utf16Le ? first | second << 8 : first << 8 | second;
 }
 
 std::string Encode(std::string_view ascii, TextUnits units) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kEndOfFileMark = 26;
 constexpr std::size_t kBufferSize = 1 << 16;
+static_assert(kBufferSize >= kSniffedBytes, "the encoding is chosen on one block");
 
 const char* Find(const char* begin, const char* end, char byte) {
     return static_cast<const char*>(std::memchr(begin, byte, std::size_t(end - begin)));
@@ -59,14 +60,17 @@ std::size_t LineReader::ReadSome(char* into, std::size_t size) {
 
 void LineReader::ChooseEncoding() {
     std::size_t got = 0;
-    // A pipe may hand out a single byte first, and the mark needs two.
-    while (got < 2) {
-        const std::size_t more = ReadSome(buffer_.get() + got, kBufferSize - got);
+    // The whole first block, not the first read: a pipe may hand out a byte at a time, and a
+    // list that opens with a page of Russian shows what it is only further on.
+    while (got < kSniffedBytes) {
+        const std::size_t more = ReadSome(buffer_.get() + got, kSniffedBytes - got);
         if (more == 0)
             break;
         got += more;
     }
     const TextStart start = DetectTextStart({buffer_.get(), got});
+    if (start.utf32)
+        ThrowUtf32Refused(path_);
     units_ = start.units;
     pos_ = 0;
     if (units_ == TextUnits::Bytes) {

@@ -27,10 +27,10 @@ inline constexpr std::int64_t kMaxLineBytes = std::int64_t(1) << 30;
 ///
 /// A line ends at LF; CR bytes are dropped from it. Byte 26 ends the file where a line would
 /// begin; inside a line it ends the line's text, and a further 26 in the passed-over rest ends
-/// the file. A file that starts with a UTF-16 byte-order mark, or whose start has a NUL beside
-/// every ASCII byte, always on the same side, is read as the UTF-16 text it holds (each character
-/// beyond ASCII becoming a byte above 127). Every failure throws a
-/// ReadError naming the file, and the line where there is one; the file is closed on every path.
+/// the file. A file whose first block DetectTextStart takes for UTF-16 is read as the UTF-16
+/// text it holds (each character beyond ASCII becoming a byte above 127); UTF-32 is refused.
+/// Every failure throws a ReadError naming the file, and the line where there is one; the file
+/// is closed on every path.
 class LineReader {
 public:
     explicit LineReader(std::string path);

@@ -31,7 +31,11 @@ std::string IoErrorMessage(FileFailure failure, unsigned long code) {
     case FileFailure::Other:
         break;
     }
-    return "I/O error " + std::to_string(code);
+    // The number alone tells a player nothing; the system's words for it often say what to do.
+    std::string message = "I/O error " + std::to_string(code);
+    if (const std::string reason = SystemReason(code); !reason.empty())
+        message.append(": ").append(reason);
+    return message;
 }
 
 void ThrowReadError(const FileError& error) {

@@ -30,7 +30,8 @@ private:
 };
 
 /// The message for a failed step on a file, by what it comes to and the system's error number
-/// `code` ("File not found", "File access denied", "I/O error 5", ...).
+/// `code` ("File not found", "File access denied", "I/O error 40: Too many levels of symbolic
+/// links", ...).
 std::string IoErrorMessage(FileFailure failure, unsigned long code);
 
 /// Throws the ReadError that tells the player of `error`, naming its file.

@@ -10,6 +10,10 @@ FileError::FileError(FileFailure failure, unsigned long code, std::string path)
     : std::runtime_error(SystemErrorText(code)), failure_(failure), code_(code),
       path_(std::move(path)) {}
 
+FileError::FileError(FileFailure failure, unsigned long code, std::string path,
+                     const std::string& text)
+    : std::runtime_error(text), failure_(failure), code_(code), path_(std::move(path)) {}
+
 void ThrowFileError(unsigned long code, const std::string& path) {
     throw FileError(FileFailureOf(code), code, path);
 }

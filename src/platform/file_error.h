@@ -23,6 +23,8 @@ class FileError : public std::runtime_error {
 public:
     /// The failure `failure`, of the system's error number `code`, met on the file at `path`.
     FileError(FileFailure failure, unsigned long code, std::string path);
+    /// The same, described by `text` instead of the system's description of `code`.
+    FileError(FileFailure failure, unsigned long code, std::string path, const std::string& text);
 
     /// What the failure comes to.
     FileFailure Failure() const { return failure_; }
@@ -42,6 +44,10 @@ FileFailure FileFailureOf(unsigned long code);
 
 /// The system's description of its error number `code`.
 std::string SystemErrorText(unsigned long code);
+
+/// The system's own words for its error number `code` ("Too many levels of symbolic links"), in
+/// English where the system has them; empty when it has none for that number.
+std::string SystemReason(unsigned long code);
 
 /// Throws the FileError of the system's error number `code` met on the file at `path`.
 [[noreturn]] void ThrowFileError(unsigned long code, const std::string& path);

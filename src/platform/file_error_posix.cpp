@@ -28,4 +28,14 @@ std::string SystemErrorText(unsigned long code) {
     return std::strerror(int(code));
 }
 
+std::string SystemReason(unsigned long code) {
+    if (code == 0)
+        return {};
+    std::string reason = std::strerror(int(code));
+    // The C library's words for a number it does not know only say the number again.
+    if (reason.starts_with("Unknown error"))
+        return {};
+    return reason;
+}
+
 } // namespace kolomir

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_error.h"
 
+#include "platform/utf16.h"
+
 #include <windows.h>
 
 namespace kolomir {
@@ -47,6 +49,24 @@ std::string SystemErrorText(unsigned long code) {
         break;
     }
     return "I/O error " + std::to_string(code);
+}
+
+std::string SystemReason(unsigned long code) {
+    if (code == 0)
+        return {};
+    constexpr DWORD kFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    wchar_t text[512];
+    DWORD length = FormatMessageW(kFlags, nullptr, DWORD(code),
+                                  MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, 512, nullptr);
+    // A Windows without English texts has its own language's.
+    if (length == 0)
+        length = FormatMessageW(kFlags, nullptr, DWORD(code), 0, text, 512, nullptr);
+    std::wstring_view reason(text, length);
+    // The texts end in a full stop and a line break, which the messages add where they need.
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' ||
+                               reason.back() == L' ' || reason.back() == L'.'))
+        reason.remove_suffix(1);
+    return Utf8FromWide(reason);
 }
 
 } // namespace kolomir

@@ -1,34 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/replace_file.h"
-
-#include "platform/file_error.h"
-#include "platform/output.h"
-#include "platform/write_all.h"
+#include "platform/replace_posix.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace kolomir {
 
+using replace::FolderRefusesFiles;
+using replace::HoldAsLive;
+
 namespace {
 
 constexpr std::uint64_t kFlushEvery = std::uint64_t(8) << 20;
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-[[noreturn]] void Fail(const std::string& path, int error) {
-    ThrowFileError(unsigned(error), path);
-}
 
 } // namespace
 
@@ -36,95 +25,277 @@ unsigned long SyncToDisk(std::intptr_t file) {
     return ::fsync(int(file)) == 0 ? 0 : unsigned(errno);
 }
 
-ReplacingFile::ReplacingFile(std::string path, ReplaceCalls calls)
-    : path_(std::move(path)), calls_(std::move(calls)) {
-    const std::size_t slash = path_.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-    if (name.empty())
-        Fail(path_, EISDIR);
-    temporary_ = FolderOf(path_) + "/." + name + ".XXXXXX";
-    const int fd = mkostemp(temporary_.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        temporary_.clear();
-        Fail(path_, error);
-    }
-    file_ = fd;
-    // mkostemp makes the file private; the saved file gets the mode the old one had, or
-    // that of any new file.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path_.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-        syncs_ = old.st_size > 0;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    static_cast<void>(::fchmod(fd, mode));
+ReplaceProblem replace::ProblemOf(unsigned long code) {
+    return code == ENOSPC || code == EDQUOT ? ReplaceProblem::DiskFull : ReplaceProblem::Failed;
 }
 
-ReplacingFile::~ReplacingFile() {
-    if (file_ >= 0)
-        ::close(int(file_));
-    if (!committed_ && !temporary_.empty())
-        ::unlink(temporary_.c_str());
+ReplacingFile::Impl::Impl(std::string givenPath, ReplaceOptions givenOptions, ReplaceCalls calls)
+    : path(std::move(givenPath)), options(std::move(givenOptions)), disk(std::move(calls)) {
+    try {
+        Prepare();
+    } catch (...) {
+        Abandon();
+        throw;
+    }
 }
 
-void ReplacingFile::Write(std::string_view bytes) {
-    const int fd = int(file_);
-    const int error = WriteAll(
-        bytes, [fd](const char* data, std::size_t size) { return ::write(fd, data, size); },
-        [fd] { return WaitUntilOutputWritable(fd); });
-    if (error != 0)
-        Fail(path_, error);
-    written_ += bytes.size();
-#if defined(__linux__)
-    if (!syncs_)
+void ReplacingFile::Impl::Prepare() {
+    Inspect();
+    if (int error = 0; !Unchanged(error))
+        Fail(error != 0 ? ReplaceProblem::Failed : ReplaceProblem::Changed, error, LeadsTo());
+    if (exists && !options.replaceReadOnly && ReadOnlyToUs())
+        Fail(ReplaceProblem::ReadOnly, EACCES, LeadsTo());
+    disk.CleanLeftovers(folder);
+    syncs = exists && old.st_size > 0;
+    // A rename gives the name a new file: the old one's other names would keep the old content,
+    // and a sticky folder lets only the owners rename over a file.
+    inPlace = exists && (old.st_nlink > 1 || RenameRefused());
+    if (!inPlace && !MakeTemporary())
+        inPlace = true;
+    if (inPlace)
+        PrepareInPlace();
+    else
+        PrepareTemporary();
+}
+
+void ReplacingFile::Impl::Inspect() {
+    if (path.empty())
+        Fail(ReplaceProblem::Failed, ENOENT);
+    if (disk.Resolve(path, target) != 0)
+        Fail(ReplaceProblem::Failed, errno);
+    folder = replace::FolderOf(target);
+    name = replace::NameOf(target);
+    if (name.empty() || name == "." || name == "..")
+        Fail(ReplaceProblem::IsFolder, EISDIR, LeadsTo());
+    if (disk.Stat(target, old) == 0)
+        exists = true;
+    else if (errno != ENOENT)
+        Fail(ReplaceProblem::Failed, errno);
+    if (exists && S_ISDIR(old.st_mode))
+        Fail(ReplaceProblem::IsFolder, EISDIR, LeadsTo());
+    if (exists && !S_ISREG(old.st_mode))
+        Fail(ReplaceProblem::NotAFile, 0, LeadsTo());
+}
+
+bool ReplacingFile::Impl::Unchanged(int& error) const {
+    if (!options.expected)
+        return true;
+    ContentStamp now;
+    error = disk.StampOf(target, now);
+    return error == 0 && now == *options.expected;
+}
+
+// As the player sees it: a file he may not write. Root may write anything, so for root it is a
+// file nobody may write.
+bool ReplacingFile::Impl::ReadOnlyToUs() const {
+    if (::geteuid() == 0)
+        return (old.st_mode & 0222) == 0;
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+bool ReplacingFile::Impl::RenameRefused() const {
+    struct stat info {};
+    if (::geteuid() == 0 || ::stat(folder.c_str(), &info) != 0)
+        return false;
+    return (info.st_mode & S_ISVTX) != 0 && info.st_uid != ::geteuid() && old.st_uid != ::geteuid();
+}
+
+bool ReplacingFile::Impl::MakeTemporary() {
+    const auto pid = unsigned(::getpid());
+    // A new file takes the umask and the folder's default permissions, as any program's does;
+    // over an old one it stays private until it has the old one's.
+    fd = disk.CreateNew(
+        folder,
+        [&](const std::string& unique) { return replace::TemporaryName(name, pid, unique); },
+        exists ? 0600 : 0666, temporary);
+    if (fd >= 0) {
+        HoldAsLive(fd);
+        return true;
+    }
+    const int error = errno;
+    temporary.clear();
+    if (exists && FolderRefusesFiles(error))
+        return false;
+    Fail(replace::ProblemOf(unsigned(error)), error);
+}
+
+void ReplacingFile::Impl::PrepareTemporary() {
+    if (exists) {
+        if (disk.SetOwner(fd, old.st_uid, old.st_gid) != 0)
+            static_cast<void>(disk.SetOwner(fd, unsigned(-1), old.st_gid)); // a member's right
+        struct stat now {};
+        ownerKept = ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+        // Never the bits that would make the saved file run as its owner or group.
+        if (disk.SetMode(fd, old.st_mode & 0777) != 0)
+            Fail(ReplaceProblem::Failed, errno);
+    }
+    Reserve(fd, 0);
+}
+
+void ReplacingFile::Impl::Reserve(int file, std::uint64_t have) {
+    if (!options.size || *options.size <= have)
         return;
-    // Commit will sync: the disk writes what is written while the rest is still being written,
-    // instead of all of it at the sync in Commit. What it has written two steps back leaves the
-    // page cache, so that the next steps reuse those pages: new memory, on a virtual machine, is
-    // slower to hand out than the disk is to write. A failure here is met again by the sync.
-    if (written_ - flushed_ >= kFlushEvery) {
-        static_cast<void>(::sync_file_range(int(file_), off_t(flushed_), off_t(written_ - flushed_),
-                                            SYNC_FILE_RANGE_WRITE));
-        if (lastFlush_ > settled_) {
-            const auto from = off_t(settled_);
-            const auto length = off_t(lastFlush_ - settled_);
-            static_cast<void>(::sync_file_range(
-                int(file_), from, length,
-                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER));
-            static_cast<void>(::posix_fadvise(int(file_), from, length, POSIX_FADV_DONTNEED));
-            settled_ = lastFlush_;
-        }
-        lastFlush_ = flushed_;
-        flushed_ = written_;
+    const std::uint64_t need = *options.size;
+    if (disk.Reserve(file, need) == 0) {
+        reserved = need;
+        return;
     }
+    const int error = errno;
+    if (error == ENOSPC || error == EDQUOT)
+        GiveUpFull(need - have);
+    // A file system that cannot reserve: what it says is free is the best guess. Any other
+    // failure of a reservation is no reason not to try the writes.
+    if ((error == EOPNOTSUPP || error == ENOSYS) && disk.Available(folder) < need - have)
+        GiveUpFull(need - have);
+}
+
+void ReplacingFile::Impl::CheckStop() {
+    if (state != State::Open)
+        Fail(state == State::Abandoned ? ReplaceProblem::Stopped : ReplaceProblem::Failed, 0);
+    if (options.stop && options.stop->load(std::memory_order_relaxed))
+        GiveUp(ReplaceProblem::Stopped, 0);
+}
+
+void ReplacingFile::Impl::Write(std::string_view bytes) {
+    CheckStop();
+    if (inPlace)
+        touched = true;
+    const int result = inPlace ? disk.WriteAt(fd, bytes, written, ReplaceStep::Write)
+                               : disk.Write(fd, bytes, ReplaceStep::Write);
+    if (result != 0)
+        GiveUp(errno);
+    written += bytes.size();
+    if (!inPlace && syncs)
+        Flush();
+}
+
+// The commit will sync: the disk writes what is written while the rest is still being written,
+// instead of all of it at the sync. What it has written two steps back leaves the page cache, so
+// that the next steps reuse those pages: new memory, on a virtual machine, is slower to hand out
+// than the disk is to write. A failure here is met again by the sync.
+void ReplacingFile::Impl::Flush() {
+#if defined(__linux__)
+    if (written - flushed < kFlushEvery)
+        return;
+    static_cast<void>(
+        ::sync_file_range(fd, off_t(flushed), off_t(written - flushed), SYNC_FILE_RANGE_WRITE));
+    if (lastFlush > settled) {
+        const auto from = off_t(settled);
+        const auto length = off_t(lastFlush - settled);
+        static_cast<void>(::sync_file_range(fd, from, length,
+                                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                                SYNC_FILE_RANGE_WAIT_AFTER));
+        static_cast<void>(::posix_fadvise(fd, from, length, POSIX_FADV_DONTNEED));
+        settled = lastFlush;
+    }
+    lastFlush = flushed;
+    flushed = written;
 #endif
 }
 
-void ReplacingFile::Commit() {
-    if (syncs_) {
-        if (const unsigned long error = calls_.sync(file_); error != 0)
-            ThrowFileError(error, path_);
-    }
-    const auto fd = int(std::exchange(file_, -1));
-    if (::close(fd) != 0)
-        Fail(path_, errno);
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0)
-        Fail(path_, errno);
-    committed_ = true;
-    if (!syncs_)
-        return;
+Replaced ReplacingFile::Impl::CommitRenaming() {
+    // Room claimed past the end and not written goes back.
+    if (reserved > written)
+        static_cast<void>(disk.Truncate(fd, written));
+    if (syncs && disk.Sync(fd) != 0)
+        GiveUp(errno);
+    if (disk.Close(std::exchange(fd, -1)) != 0)
+        GiveUp(errno);
+    if (int error = 0; !Unchanged(error))
+        GiveUp(error != 0 ? ReplaceProblem::Failed : ReplaceProblem::Changed, error, LeadsTo());
+    CheckStop();
+    std::string backup;
+    if (options.keepBackup && exists)
+        backup = KeepBackup();
+    if (disk.Rename(temporary, target) != 0)
+        GiveUp(errno);
+    state = State::Committed;
     // The new name must survive a crash too; a folder that cannot be synced changes nothing
     // about the file being there now.
-    const int folder = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        static_cast<void>(::fsync(folder));
-        ::close(folder);
+    if (syncs || !backup.empty())
+        static_cast<void>(disk.SyncFolder(folder));
+    return {target, backup, false, ownerKept};
+}
+
+// A copy, not a second name of the old file: the backup must never be a name of the file that a
+// later save writes in place.
+std::string ReplacingFile::Impl::KeepBackup() {
+    const std::string backup = target + ".bak";
+    const int from = disk.Open(target, O_RDONLY);
+    if (from < 0)
+        GiveUp(errno, backup);
+    std::string made;
+    const auto pid = unsigned(::getpid());
+    const int to = disk.CreateNew(
+        folder,
+        [&](const std::string& unique) { return replace::TemporaryName(name, pid, unique); }, 0600,
+        made);
+    if (to < 0) {
+        const int error = errno;
+        ::close(from);
+        GiveUp(error, backup);
     }
+    HoldAsLive(to);
+    static_cast<void>(disk.SetOwner(to, old.st_uid, old.st_gid));
+    static_cast<void>(disk.SetMode(to, old.st_mode & 0777));
+    ContentStamp stamp;
+    int error = disk.CopyAll(from, to, stamp);
+    ::close(from);
+    if (error == 0 && disk.Sync(to) != 0)
+        error = errno;
+    if (disk.Close(to) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && disk.Rename(made, backup) != 0)
+        error = errno;
+    if (error != 0) {
+        static_cast<void>(disk.Remove(made));
+        GiveUp(error, backup);
+    }
+    return backup;
+}
+
+void ReplacingFile::Impl::Abandon() {
+    if (state != State::Open)
+        return;
+    state = State::Abandoned;
+    if (inPlace && touched) {
+        Restore();
+        return;
+    }
+    if (fd >= 0)
+        ::close(std::exchange(fd, -1));
+    // What cannot be removed now goes with the next replace in the folder.
+    if (!temporary.empty())
+        static_cast<void>(disk.Remove(temporary));
+    if (!copy.empty() && !copyIsBackup)
+        static_cast<void>(disk.Remove(copy));
+}
+
+ReplacingFile::ReplacingFile(std::string path, ReplaceOptions options)
+    : ReplacingFile(std::move(path), std::move(options), replace::DefaultCalls()) {}
+
+ReplacingFile::ReplacingFile(std::string path, ReplaceOptions options, ReplaceCalls calls)
+    : impl_(std::make_unique<Impl>(std::move(path), std::move(options), std::move(calls))) {}
+
+ReplacingFile::~ReplacingFile() {
+    try {
+        impl_->Abandon();
+    } catch (const ReplaceError&) {
+        // Only Abandon called by the owner can tell of a file not put back.
+    }
+}
+
+void ReplacingFile::Write(std::string_view bytes) {
+    impl_->Write(bytes);
+}
+
+Replaced ReplacingFile::Commit() {
+    impl_->CheckStop();
+    return impl_->inPlace ? impl_->CommitInPlace() : impl_->CommitRenaming();
+}
+
+void ReplacingFile::Abandon() {
+    impl_->Abandon();
 }
 
 } // namespace kolomir

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ordered_blocks.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -16,6 +19,19 @@ namespace {
 // Two blocks per thread: one being filled while the one before waits for its turn to be written.
 // When both threads place blocks, slot i is thread i % 2's.
 constexpr std::size_t kSlots = 4;
+
+std::atomic<HelperStart> replacedStart{nullptr};
+
+// A second thread is a speed-up, not a need: under a tight memory or process limit the system
+// may refuse one, and the calling thread then does the whole run, as with one thread asked for.
+std::optional<std::thread> StartHelper(std::function<void()> work) {
+    const HelperStart start = replacedStart.load(std::memory_order_relaxed);
+    try {
+        return start ? start(std::move(work)) : std::thread(std::move(work));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
 
 // Left uninitialised on purpose: the pages of a large buffer are only taken as it fills.
 std::unique_ptr<char[]> NewBuffer(std::size_t bytes) {
@@ -234,6 +250,10 @@ private:
 
 } // namespace
 
+HelperStart ReplaceHelperStart(HelperStart start) {
+    return replacedStart.exchange(start);
+}
+
 void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
                    const RenderBlock& render, const WriteBlock& write) {
     if (threads < 2 || blockCount < 2) {
@@ -243,16 +263,19 @@ void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
         return;
     }
     Relay relay(blockCount, blockBytes, render);
-    std::thread helper(&Relay::Help, &relay);
+    // Alone, the lead renders each block itself before it writes it.
+    std::optional<std::thread> helper = StartHelper([&relay] { relay.Help(); });
     try {
         relay.Lead(write);
     } catch (...) {
         relay.Stop();
-        helper.join();
+        if (helper)
+            helper->join();
         throw;
     }
     relay.Stop();
-    helper.join();
+    if (helper)
+        helper->join();
     if (relay.Failure())
         std::rethrow_exception(relay.Failure());
 }
@@ -270,9 +293,11 @@ std::uint64_t RenderPlaced(std::size_t blockCount, int threads, std::size_t bloc
         return offset;
     }
     Placer placer(blockCount, blockBytes, render, place);
-    std::thread helper(&Placer::Work, &placer, 1);
+    // Alone, worker 0 renders and places every block in its own two slots.
+    std::optional<std::thread> helper = StartHelper([&placer] { placer.Work(1); });
     placer.Work(0);
-    helper.join();
+    if (helper)
+        helper->join();
     if (placer.Failure())
         std::rethrow_exception(placer.Failure());
     return placer.Bytes();

@@ -6,8 +6,18 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <thread>
 
 namespace kolomir::detail {
+
+/// Starts a run's helper thread on `work` as std::thread does, throwing std::system_error when
+/// the system cannot start one.
+using HelperStart = std::thread (*)(std::function<void()> work);
+
+/// Makes the runs from now on start their helper through `start` (nullptr: std::thread itself)
+/// and gives the one it replaces. Tests bring about a thread that cannot start with it. Not to
+/// be called while a run is under way.
+HelperStart ReplaceHelperStart(HelperStart start);
 
 /// Fills a buffer with block `block` and returns the bytes it used; `worker` is 0 on the calling
 /// thread and 1 on the helper, so each can keep sums of its own.
@@ -18,8 +28,9 @@ using WriteBlock = std::function<void(std::string_view bytes)>;
 
 /// Renders blocks 0..blockCount − 1 into buffers of `blockBytes` bytes, on the calling thread and,
 /// when `threads` is 2, on one helper thread too, and hands each to `write` in block order on the
-/// calling thread. At most four blocks are held at a time. An exception from either callback ends
-/// the run and is rethrown once the helper has stopped; no block after it is written.
+/// calling thread. At most four blocks are held at a time. A helper the system cannot start
+/// leaves the calling thread to render every block. An exception from either callback ends the
+/// run and is rethrown once the helper has stopped; no block after it is written.
 void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,
                    const RenderBlock& render, const WriteBlock& write);
 

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program start of the Windows edition: the tables, the main window (whose creation runs
-// FormCreate), the hidden About dialog, then the message loop until the main window closes.
+// Program start of the Windows edition: the folder it works in, the tables, the main window
+// (whose creation runs FormCreate), the hidden About dialog, then the message loop until the main
+// window closes.
 #include "model/model.h"
+#include "platform/arguments.h"
+#include "shell/start_folder.h"
 #include "shell/texts.h"
 #include "win32/about_dialog.h"
 #include "win32/main_window.h"
@@ -10,6 +13,7 @@
 #include <commctrl.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -38,6 +42,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     InitCommonControlsEx(&controls);
 
     kolomir::UseSystemLanguage();
+    // A start from the Start menu works in the player's data folder, one from the player's own
+    // shortcut or a console where it was started.
+    static_cast<void>(kolomir::EnterStartFolder(kolomir::Utf8Arguments(__argc, __argv)));
+
     using namespace kolomir::win32;
     TForm1::Register(instance);
     const auto model = std::make_unique<kolomir::Model>();

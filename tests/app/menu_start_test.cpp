@@ -5,10 +5,12 @@
 // history put there must load at the next start.
 #include "app/program.h"
 #include "app/start_folder.h"
+#include "platform/data_folder.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -44,7 +46,7 @@ struct MenuStarted {
         recorder.choices << path;
         program.form->findChild<QAction*>(QStringLiteral("Menu_Open"))->trigger();
     }
-    StartFolder start;
+    QtStartFolder start;
     StartedProgram program;
     const std::unique_ptr<Model>& model;
 };
@@ -102,6 +104,38 @@ private slots:
         const MenuStarted program(recorder, DesktopEntryArguments());
         QVERIFY(recorder.errors.empty());
         QCOMPARE(program.model->DrawCount, 2);
+    }
+
+    // The data folder is chosen without Qt, so that the Windows window shares the choice; it
+    // must stay the one Qt gives, where players of earlier versions keep their history.
+    void dataFolderAsQtHasIt_data() {
+        QTest::addColumn<QByteArray>("xdgDataHome"); // null: unset
+        QTest::addColumn<QByteArray>("home");
+        QTest::newRow("XDG_DATA_HOME set") << QByteArray("/srv/данные") << QByteArray("/home/p");
+        QTest::newRow("ending in a slash") << QByteArray("/srv/data/") << QByteArray("/home/p");
+        QTest::newRow("unset") << QByteArray() << QByteArray("/home/игрок");
+        QTest::newRow("set but empty") << QByteArray("") << QByteArray("/home/p");
+        QTest::newRow("no home either") << QByteArray() << QByteArray();
+    }
+
+    void dataFolderAsQtHasIt() {
+        QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QByteArray, home);
+        const QByteArray oldHome = qgetenv("HOME");
+        if (xdgDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", xdgDataHome);
+        if (home.isNull())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
+        const QString ours = QFile::decodeName(QByteArray::fromStdString(PlayerDataFolder()));
+        const QString qts = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/kolomir");
+        qputenv("HOME", oldHome);
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(QDir::cleanPath(ours), QDir::cleanPath(qts));
     }
 
     // From a shell the working folder stays, and the box says what it always said.

@@ -222,12 +222,32 @@ TEST(IoErrorMessage, NamesEachKindOfFailure) {
         {FileFailure::BadName, 20, "Invalid filename"},
         {FileFailure::TooManyOpenFiles, 24, "Too many open files"},
         {FileFailure::AccessDenied, 13, "File access denied"},
-        {FileFailure::Other, 5, "I/O error 5"},
-        {FileFailure::Other, 1117, "I/O error 1117"},
+#ifndef _WIN32
+        {FileFailure::Other, 40, "I/O error 40: Too many levels of symbolic links"},
+        {FileFailure::Other, 36, "I/O error 36: File name too long"},
+#endif
+        // A number the system has no words for stays alone.
+        {FileFailure::Other, 987654, "I/O error 987654"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IoErrorMessage(c.failure, c.code), c.message) << c.code;
+#ifdef _WIN32
+    // Windows' own words, which differ between its editions and wine, without the full stop and
+    // line break they end in.
+    const std::string crc = IoErrorMessage(FileFailure::Other, 23);
+    EXPECT_TRUE(crc.starts_with("I/O error 23: ")) << crc;
+    EXPECT_GT(crc.size(), std::string("I/O error 23: ").size() + 3) << crc;
+    EXPECT_TRUE(crc.back() != '.' && crc.back() != '\n' && crc.back() != '\r') << crc;
+#endif
 }
+
+#ifndef _WIN32
+TEST_F(ReadCombsTest, ASymlinkLoopSaysWhatItIs) {
+    std::filesystem::create_symlink("6x45.txt", dir.Path() / "6x45.txt");
+    EXPECT_EQ(LoadError((dir.Path() / "6x45.txt").string()),
+              "I/O error 40: Too many levels of symbolic links");
+}
+#endif
 
 TEST_F(ReadCombsTest, FailedOpenKeepsTheRowsButCountsNothing) {
     model->DrawTable[9] = kRow2;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -158,24 +160,44 @@ TEST_P(RenderPlacedTest, PlacesEveryBlockOnceAtItsOffset) {
     }
 }
 
+// Left to the scheduler, the calling thread may count all 40 blocks before the helper is first
+// given a core: so the calling thread's first block waits until the helper has rendered one. A
+// run that never counts on its helper keeps it waiting; the deadline then fails the test instead
+// of hanging it.
 TEST_P(RenderPlacedTest, BothThreadsCountWhileBlocksAreWritten) {
+    const int threads = GetParam();
     std::mutex mutex;
+    std::condition_variable helped;
+    bool helperRendered = false;
+    bool helperMissing = false;
     std::vector<std::thread::id> renderers;
-    RenderPlaced(
-        40, GetParam(), 64,
-        [&](std::size_t block, int, char* buffer) {
-            {
-                const std::lock_guard lock(mutex);
+    WithinAMinute([&] {
+        RenderPlaced(
+            40, threads, 64,
+            [&](std::size_t block, int worker, char* buffer) {
+                std::unique_lock lock(mutex);
                 if (std::find(renderers.begin(), renderers.end(), std::this_thread::get_id()) ==
                     renderers.end())
                     renderers.push_back(std::this_thread::get_id());
-            }
-            return Render(block, buffer);
-        },
-        [&](std::uint64_t, std::string_view) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
-    EXPECT_EQ(renderers.size(), std::size_t(GetParam()));
+                if (threads == 2 && worker == 0 && !helperMissing &&
+                    !helped.wait_for(lock, std::chrono::seconds(30),
+                                     [&] { return helperRendered; }))
+                    helperMissing = true;
+                lock.unlock();
+                const std::size_t size = Render(block, buffer);
+                if (worker == 1) {
+                    lock.lock();
+                    helperRendered = true;
+                    helped.notify_all();
+                }
+                return size;
+            },
+            [&](std::uint64_t, std::string_view) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+    });
+    EXPECT_FALSE(helperMissing) << "the helper thread rendered no block";
+    EXPECT_EQ(renderers.size(), std::size_t(threads));
 }
 
 TEST_P(RenderPlacedTest, StopsAtAFailedRenderOrPlaceAndRethrowsIt) {
@@ -201,6 +223,39 @@ TEST_P(RenderPlacedTest, StopsAtAFailedRenderOrPlaceAndRethrowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, RenderPlacedTest, ::testing::Values(1, 2),
                          [](const auto& count) { return std::to_string(count.param); });
+
+// Under a tight memory or process limit the system refuses a second thread; the run is then
+// the calling thread's alone, and whole.
+TEST(HelperThread, ThatCannotStartLeavesTheRunToTheCallingThread) {
+    struct Refused {
+        Refused()
+            : previous(ReplaceHelperStart([](std::function<void()>) -> std::thread {
+                  throw std::system_error(
+                      std::make_error_code(std::errc::resource_unavailable_try_again));
+              })) {}
+        ~Refused() { ReplaceHelperStart(previous); }
+        HelperStart previous;
+    } refused;
+    std::string expected;
+    for (std::size_t block = 0; block < 9; ++block)
+        expected += Expected(block);
+    const auto render = [](std::size_t block, int worker, char* buffer) {
+        EXPECT_EQ(worker, 0);
+        return Render(block, buffer);
+    };
+    std::string written;
+    WithinAMinute([&] {
+        RenderInOrder(9, 2, 64, render, [&](std::string_view bytes) { written += bytes; });
+    });
+    EXPECT_EQ(written, expected);
+    std::string placed(expected.size(), '#');
+    WithinAMinute([&] {
+        RenderPlaced(9, 2, 64, render, [&](std::uint64_t offset, std::string_view bytes) {
+            placed.replace(offset, bytes.size(), bytes);
+        });
+    });
+    EXPECT_EQ(placed, expected);
+}
 
 } // namespace
 } // namespace kolomir::detail

@@ -11,6 +11,7 @@
 #include "shell/texts.h"
 #include "support/temp_dir.h"
 #include "support/text_sink.h"
+#include "views_support.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@
 
 namespace kolomir {
 namespace {
-
-const std::string kSample = KOLOMIR_SAMPLE_DATA;
 
 BetResult Bet(std::vector<int> numbers, std::int32_t position, std::uint64_t cost,
               std::uint64_t winnings, std::array<std::uint32_t, 7> draws = {},
@@ -138,8 +137,8 @@ struct SampleRun {
     std::string report;
 
     explicit SampleRun(const std::string& separator) {
-        std::filesystem::copy_file(kSample + "/6x45.txt", folder.Path() / "6x45.txt");
-        std::filesystem::copy_file(kSample + "/bets.txt", folder.Path() / "bets.txt");
+        std::filesystem::copy_file(test::kSampleFolder + "/6x45.txt", folder.Path() / "6x45.txt");
+        std::filesystem::copy_file(test::kSampleFolder + "/bets.txt", folder.Path() / "bets.txt");
         static_cast<void>(StartUp(*model, (folder.Path() / "6x45.txt").string()));
         static_cast<void>(ReadBets(*model, (folder.Path() / "bets.txt").string()));
         TextSink sink;

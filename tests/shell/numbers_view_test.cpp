@@ -9,6 +9,7 @@
 #include "shell/numbers_view.h"
 #include "shell/texts.h"
 #include "support/temp_dir.h"
+#include "views_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,7 @@
 namespace kolomir {
 namespace {
 
-const std::string kSample = KOLOMIR_SAMPLE_DATA;
-
-class InLanguage {
-public:
-    explicit InLanguage(Language language) { UseLanguage(language); }
-    ~InLanguage() { UseLanguage(Language::English); }
-};
+using test::InLanguage;
 
 std::shared_ptr<const NumberStats> StatsOf(const std::vector<DrawRow>& draws) {
     auto model = std::make_unique<Model>();
@@ -100,7 +95,7 @@ TEST(NumbersTable, SortsByAColumnWithTiesInTheNumbersOrder) {
 
 TEST(NumbersTable, ExportsTheCommandsNumbersCsv) {
     test::TempDir folder;
-    std::filesystem::copy_file(kSample + "/6x45.txt", folder.Path() / "6x45.txt");
+    std::filesystem::copy_file(test::kSampleFolder + "/6x45.txt", folder.Path() / "6x45.txt");
     const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, {"--numbers-csv"}, folder.Path(),
                                           {"PATH=/usr/bin:/bin"});
     ASSERT_EQ(command.exitCode, 0) << command.err;

@@ -67,7 +67,7 @@ std::set<std::int32_t> Selected(const TableView& view) {
     return places;
 }
 
-struct Step {
+struct TableStep {
     enum class Kind { Click, Key } kind = Kind::Click;
     std::int32_t place = 0; ///< for a click
     TableKey key = TableKey::Down;
@@ -75,16 +75,16 @@ struct Step {
     bool control = false;
 };
 
-Step Click(std::int32_t place, bool shift = false, bool control = false) {
-    return {Step::Kind::Click, place, TableKey::Down, shift, control};
+TableStep Click(std::int32_t place, bool shift = false, bool control = false) {
+    return {TableStep::Kind::Click, place, TableKey::Down, shift, control};
 }
-Step Press(TableKey key, bool shift = false, bool control = false) {
-    return {Step::Kind::Key, 0, key, shift, control};
+TableStep Press(TableKey key, bool shift = false, bool control = false) {
+    return {TableStep::Kind::Key, 0, key, shift, control};
 }
 
 struct SelectionCase {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<TableStep> steps;
     std::set<std::int32_t> selected;
     std::int32_t current;
     std::int32_t top;
@@ -94,8 +94,8 @@ class TableSelection : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(TableSelection, FollowsTheClicksAndKeys) {
     const auto view = MakeView();
-    for (const Step& step : GetParam().steps) {
-        if (step.kind == Step::Kind::Click)
+    for (const TableStep& step : GetParam().steps) {
+        if (step.kind == TableStep::Kind::Click)
             view->Click(20, YOf(*view, step.place), step.shift, step.control);
         else
             view->Key(step.key, step.shift, step.control);

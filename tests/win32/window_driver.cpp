@@ -75,8 +75,10 @@ std::string Utf8(const std::wstring& text) {
 }
 
 RunningWindow::RunningWindow(const std::wstring& program, const std::filesystem::path& folder,
-                             bool takesAnswers) {
+                             bool takesAnswers, const std::wstring& arguments) {
     std::wstring line = L"\"" + program + L"\"";
+    if (!arguments.empty())
+        line += L" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     // Inherited by the window, which takes this process's answers to its file dialogs only then.

@@ -25,10 +25,10 @@ std::string Utf8(const std::wstring& text);
 
 class RunningWindow {
 public:
-    /// Starts `program` with `folder` as its working folder; one that `takesAnswers` takes this
-    /// process's answers to its file dialogs.
+    /// Starts `program` with `folder` as its working folder and `arguments` on its command line;
+    /// one that `takesAnswers` takes this process's answers to its file dialogs.
     RunningWindow(const std::wstring& program, const std::filesystem::path& folder,
-                  bool takesAnswers = true);
+                  bool takesAnswers = true, const std::wstring& arguments = {});
     /// Closes the program, and ends it if it does not go.
     ~RunningWindow();
     RunningWindow(const RunningWindow&) = delete;
