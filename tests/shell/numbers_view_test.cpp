@@ -13,8 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +97,72 @@ TEST(NumbersTable, SortsByAColumnWithTiesInTheNumbersOrder) {
     EXPECT_EQ(view.Order()[37], 44);
     EXPECT_EQ(view.Order()[38], 43);
 }
+
+// Sixty draws from a fixed seed: every column has ties, and a few numbers were never drawn.
+std::vector<DrawRow> ShuffledDraws() {
+    std::mt19937 random(11);
+    std::vector<DrawRow> draws;
+    for (int d = 0; d < 60; ++d) {
+        std::vector<int> numbers(40);
+        std::iota(numbers.begin(), numbers.end(), 1); // 41..45 never come up
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        DrawRow row{};
+        std::copy_n(numbers.begin(), 6, row.begin());
+        draws.push_back(row);
+    }
+    return draws;
+}
+
+// A cell's text as the value it sorts by: a number, and an empty cell lowest.
+std::optional<long double> NumberSortValue(const std::string& text) {
+    std::istringstream in(text);
+    long double value = 0;
+    if (in >> value)
+        return value;
+    return std::nullopt;
+}
+
+class NumbersSort : public testing::TestWithParam<int> {};
+
+TEST_P(NumbersSort, OrdersByTheValuesAStableSortOfThePreviousOrderGives) {
+    const int column = GetParam();
+    TableView view;
+    view.Present(std::make_shared<const NumbersTable>(StatsOf(ShuffledDraws()), "."));
+    const TableSource& table = *view.Source();
+    const int before = column == int(NumberColumn::Drawn) ? int(NumberColumn::LongestGap)
+                                                          : int(NumberColumn::Drawn);
+    for (const bool ascending : {true, false}) {
+        view.SortBy(before, !ascending);
+        const std::vector<std::int32_t> previous(view.Order().begin(), view.Order().end());
+        std::vector<std::int32_t> placeBefore(previous.size());
+        for (std::size_t i = 0; i < previous.size(); ++i)
+            placeBefore[std::size_t(previous[i])] = std::int32_t(i);
+        view.SortBy(column, ascending);
+        const auto order = view.Order();
+        ASSERT_EQ(order.size(), 45u);
+        EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), previous.begin()));
+        int ties = 0;
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const auto a = NumberSortValue(table.Cell(order[i - 1], column));
+            const auto b = NumberSortValue(table.Cell(order[i], column));
+            if (a == b) {
+                ++ties;
+                EXPECT_LT(placeBefore[std::size_t(order[i - 1])],
+                          placeBefore[std::size_t(order[i])])
+                    << "ties keep their order, at " << i;
+            } else {
+                EXPECT_EQ(ascending ? a < b : b < a, true)
+                    << table.Cell(order[i - 1], column) << " then " << table.Cell(order[i], column);
+            }
+        }
+        // Every column but the number has ties to keep (the expected count is all one tie).
+        if (column != int(NumberColumn::Number)) {
+            EXPECT_GT(ties, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryColumn, NumbersSort, testing::Range(0, int(NumberColumn::Count)));
 
 TEST(NumbersTable, ExportsTheCommandsNumbersCsv) {
     test::TempDir folder;
