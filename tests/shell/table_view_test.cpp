@@ -4,6 +4,7 @@
 // what a copy gives, and the cells a front end paints.
 
 #include "shell/bets_table.h"
+#include "shell/copy_limit.h"
 #include "shell/table_view.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,58 @@ TEST(TableView, TheSelectionStaysWithItsBetsThroughASortAndCopiesInTableOrder) {
     EXPECT_EQ(view->Order()[0], 4);
     EXPECT_EQ(view->SelectedCount(), 0);
     EXPECT_EQ(view->Current(), 4);
+}
+
+// One column, headed "H", of two rows: `first` and `second` letters.
+class TwoRows final : public TableSource {
+public:
+    TwoRows(std::size_t first, std::size_t second) : first_(first), second_(second) {}
+    int ColumnCount() const override { return 1; }
+    std::string Header(int) const override { return "H"; }
+    CellAlign Align(int) const override { return CellAlign::Left; }
+    std::int32_t RowCount() const override { return 2; }
+    std::string Cell(std::int32_t row, int) const override {
+        return std::string(row == 0 ? first_ : second_, 'x');
+    }
+    std::string WidestCell(int) const override { return "x"; }
+    void Sort(std::span<std::int32_t>, int, bool) const override {}
+    bool CanExport() const override { return true; }
+    void WriteCsv(const TextOut&) const override {}
+
+private:
+    std::size_t first_;
+    std::size_t second_;
+};
+
+TEST(TableView, CopiesWhatTheClipboardHoldsAndRefusesMoreWithItsSize) {
+    constexpr std::uint64_t kFirst = 1000;
+    // "H\n", the first row and its '\n', then the second row and its '\n'.
+    constexpr std::uint64_t kFits = kClipboardLimit - 2 - (kFirst + 1) - 1;
+    const struct {
+        std::uint64_t second;
+        std::uint64_t refused; // 0: copied
+    } cases[] = {
+        {0, 0},
+        {kFits, 0},
+        {kFits + 1, kClipboardLimit + 1},
+        {kClipboardLimit, 2 + kFirst + 1 + kClipboardLimit + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        TableView view;
+        view.SetFont(kRow, kPadding, Width);
+        view.Resize(400, 70);
+        view.Present(std::make_shared<const TwoRows>(kFirst, c.second));
+        view.SelectAll();
+        const TableView::CopyResult copy = view.Copy();
+        EXPECT_EQ(copy.refused, c.refused);
+        if (c.refused == 0) {
+            EXPECT_EQ(copy.text,
+                      "H\n" + std::string(kFirst, 'x') + "\n" + std::string(c.second, 'x') + "\n");
+        } else {
+            EXPECT_TRUE(copy.text.empty());
+        }
+    }
 }
 
 TEST(TableView, PointsAndScrolling) {
