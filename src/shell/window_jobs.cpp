@@ -175,8 +175,10 @@ void WindowShell::Open() {
             return;
         // A list that fails half way keeps the bets read before the failure, as a read into
         // the model itself would have.
-        for (std::int32_t i = 0; i < job->scratch.BetCount; ++i)
+        for (std::int32_t i = 0; i < job->scratch.BetCount; ++i) {
             model_.BetTable[i] = job->scratch.BetTable[i];
+            model_.BetLines[i] = job->scratch.BetLines[i];
+        }
         model_.BetCount = job->scratch.BetCount;
         if (job->error)
             std::rethrow_exception(job->error);
