@@ -128,6 +128,53 @@ enum class TextId {
     /// The report area's own menu; '&' marks the letter that picks the item.
     Copy,
     SelectAll,
+    /// The Bets view's column headers, in the order of --bets-csv; ColumnMatches is "{1}
+    /// matches" for each match count.
+    ColumnPosition,
+    ColumnLine,
+    ColumnNumbers,
+    ColumnTickets,
+    ColumnCost,
+    ColumnWinnings,
+    ColumnProfit,
+    ColumnReturn,
+    ColumnMatches,
+    ColumnBestMatches,
+    ColumnBestDraw,
+    /// The totals row: its label, and the word after the count of bets.
+    TotalRow,
+    BetsWord,
+    /// The Numbers view's column headers, in the order of --numbers-csv.
+    ColumnNumber,
+    ColumnDrawn,
+    ColumnExpected,
+    ColumnLastDraw,
+    ColumnDrawsSince,
+    ColumnLongestGap,
+    /// The pairs drawn together most and least often, and one pair's line.
+    PairsMost,
+    PairsLeast,
+    PairLine,
+    TimesWord,
+    /// The Numbers view's summary.
+    SummaryDraws,
+    FairnessNoDraws,
+    FairnessTooFew,
+    FairnessEven,
+    FairnessUneven,
+    FairnessFarUneven,
+    ChanceBelow,
+    OddsNote,
+    ExpectedReturn,
+    ActualReturn,
+    ActualNoCost,
+    ActualNotYet,
+    /// The chart of the numbers.
+    ChartTitle,
+    DrawsWord,
+    ChartExpected,
+    ChartLongAbsent,
+    ChartNoDraws,
     /// Not a text: one past the last.
     End,
 };

@@ -404,6 +404,18 @@ TEST(Open, WarnsOfAListThatMayBeTheWrongFile) {
     }
 }
 
+// The Bets view names each bet's line in its file, which a skipped line moves off its place.
+TEST(Open, KeepsEachBetsLineInTheFile) {
+    Started started;
+    started.Open("first.txt", "1 2 3 4 0 0\n" + kBets);
+    ASSERT_EQ(started.model.BetCount, 2);
+    EXPECT_EQ(started.model.BetLines[0], 2);
+    EXPECT_EQ(started.model.BetLines[1], 3);
+    started.Open("second.txt", kBets);
+    EXPECT_EQ(started.model.BetLines[0], 1);
+    EXPECT_EQ(started.model.BetLines[1], 2);
+}
+
 /// A reader that reads the list and then holds on until `gate` opens, as a long file would.
 struct HeldReader {
     std::promise<void> gate;
