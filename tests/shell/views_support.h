@@ -5,7 +5,7 @@
 // What the views' tests share. Named here once rather than in each file, as the files of a test
 // binary are compiled together.
 
-#include "shell/texts.h"
+#include "support/in_language.h"
 
 #include <string>
 
@@ -13,14 +13,5 @@ namespace kolomir::test {
 
 /// The sample history and bets that ship with the program.
 inline const std::string kSampleFolder = KOLOMIR_SAMPLE_DATA;
-
-/// Sets the language for one test and puts English back after it, as the other tests expect.
-class InLanguage {
-public:
-    explicit InLanguage(Language language) { UseLanguage(language); }
-    ~InLanguage() { UseLanguage(Language::English); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-};
 
 } // namespace kolomir::test
