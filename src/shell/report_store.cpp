@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace kolomir {
 
@@ -15,9 +17,59 @@ namespace {
 // is never touched, so it costs address space, not memory.
 constexpr std::size_t kChunkBytes = std::size_t(8) << 20;
 
+// The chunks of kChunkBytes given back while a Recycling lives. A store may be freed on another
+// thread than the one that fills the next.
+struct Recycled {
+    std::mutex mutex;
+    bool open = false;
+    std::vector<char*> chunks;
+};
+
+// Never destroyed: a store in a static may be freed after the other statics are gone.
+Recycled& TheRecycled() {
+    static Recycled& recycled = *new Recycled;
+    return recycled;
+}
+
+char* TakeRecycled() {
+    Recycled& recycled = TheRecycled();
+    const std::lock_guard lock(recycled.mutex);
+    if (recycled.chunks.empty())
+        return nullptr;
+    char* chunk = recycled.chunks.back();
+    recycled.chunks.pop_back();
+    return chunk;
+}
+
 } // namespace
 
+ReportStore::Recycling::Recycling() {
+    Recycled& recycled = TheRecycled();
+    const std::lock_guard lock(recycled.mutex);
+    recycled.open = true;
+}
+
+ReportStore::Recycling::~Recycling() {
+    Recycled& recycled = TheRecycled();
+    std::vector<char*> left;
+    {
+        const std::lock_guard lock(recycled.mutex);
+        recycled.open = false;
+        left.swap(recycled.chunks);
+    }
+    for (char* chunk : left)
+        FreeLargeMemory(chunk);
+}
+
 void ReportStore::Free::operator()(char* bytes) const {
+    if (capacity == kChunkBytes) {
+        Recycled& recycled = TheRecycled();
+        const std::lock_guard lock(recycled.mutex);
+        if (recycled.open) {
+            recycled.chunks.push_back(bytes);
+            return;
+        }
+    }
     FreeLargeMemory(bytes);
 }
 
@@ -44,7 +96,9 @@ char* ReportStore::Reserve(std::size_t bytes) {
         // only paid for once the report is written to them.
         chunk.capacity = std::max(kChunkBytes, (bytes + kLargeMemoryUnit - 1) / kLargeMemoryUnit *
                                                    kLargeMemoryUnit);
-        chunk.bytes.reset(AllocateLargeMemory(chunk.capacity));
+        char* recycled = chunk.capacity == kChunkBytes ? TakeRecycled() : nullptr;
+        chunk.bytes = std::unique_ptr<char[], Free>(
+            recycled ? recycled : AllocateLargeMemory(chunk.capacity), Free{chunk.capacity});
         chunk.begin = size_;
         chunks_.push_back(std::move(chunk));
     }

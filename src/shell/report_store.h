@@ -52,9 +52,22 @@ public:
         ForEachPiece(0, size_, consume);
     }
 
+    /// While one lives, the memory that stores give back is kept for the stores that fill next
+    /// instead of going back to the system, and what is left over goes back when it ends. A
+    /// report the size of the last one then costs no fresh pages, which are slow to take on
+    /// some systems. One at a time.
+    class Recycling {
+    public:
+        Recycling();
+        ~Recycling();
+        Recycling(const Recycling&) = delete;
+        Recycling& operator=(const Recycling&) = delete;
+    };
+
 private:
     struct Chunk;
     struct Free {
+        std::size_t capacity = 0;
         void operator()(char* bytes) const;
     };
     // Lines never straddle two chunks, so every line is one view into one chunk.

@@ -88,7 +88,10 @@ struct WindowShell::OpenJob final : Job {
 
 struct WindowShell::RunJob final : Job {
     void Work() override {
-        // A report of a gigabyte takes a while to give back to the system.
+        // The previous report's memory fills with this one's: on some systems (wine on a
+        // virtual machine) fresh pages cost more than the counting, and a report of a gigabyte
+        // takes a while to give back.
+        const ReportStore::Recycling recycling;
         previous.reset();
         StoppableSink sink(*report, stopped);
         try {

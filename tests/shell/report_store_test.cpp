@@ -5,6 +5,7 @@
 #include "bench_cases.h"
 #include "files/read_bets.h"
 #include "files/start_up.h"
+#include "platform/large_memory.h"
 #include "report/run_check.h"
 #include "shell/report_store.h"
 #include "support/text_sink.h"
@@ -95,6 +96,23 @@ TEST(ReportStore, AnEmptyStoreHasNoLinesAndNoBytes) {
     EXPECT_EQ(store.LineCount(), 0u);
     EXPECT_EQ(store.Bytes(0, 10), "");
     EXPECT_EQ(store.LineAt(5), 0u);
+}
+
+// The next run's report goes into the memory the last one gave back, and holds only its own lines.
+TEST(ReportStore, ARecyclingFillsTheNextReportIntoTheLastOnesMemory) {
+    const ReportStore::Recycling recycling;
+    auto last = std::make_unique<ReportStore>();
+    last->Print("the last report's line");
+    const char* memory = last->Line(0).data();
+    last.reset();
+    // Whatever the system would hand out next goes elsewhere first.
+    char* elsewhere = AllocateLargeMemory(std::size_t(8) << 20);
+    ReportStore next;
+    next.PrintBlock("1: 2\n");
+    FreeLargeMemory(elsewhere);
+    EXPECT_EQ(next.Line(0).data(), memory);
+    EXPECT_EQ(next.Bytes(0, next.Size()), "1: 2\n");
+    EXPECT_EQ(next.LineCount(), 1u);
 }
 
 // The check run itself, both ways: the sample files, and 100,001 generated bets of every size
