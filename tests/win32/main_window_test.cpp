@@ -120,7 +120,8 @@ TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
     RunningWindow program(Program(), folder.Path());
     ASSERT_NE(program.MainWindow(), nullptr);
     ASSERT_TRUE(program.OpenBets((folder.Path() / "bets.txt").wstring()));
-    EXPECT_TRUE(IsWindowEnabled(program.Control(IDC_CHECK_SHABLON)));
+    // Enabled just after "Show", in the window's own process.
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Control(IDC_CHECK_SHABLON)); }));
 
     std::string lastReport;
     for (const bool shablon : {false, true}) {
