@@ -96,14 +96,23 @@ TextStart DetectTextStart(std::string_view start) {
     // and line ends still put a NUL beside one unit in eight at the least, all on the same side,
     // and every line end stands on the other. Bytes that merely hold a NUL or two have their
     // line ends on either side.
+    // A line end of UTF-16 has a NUL beside it, too; a byte 0A or 0D beside anything else is a
+    // line end of bytes.
     const std::size_t pairs = got / 2;
     const Sides nuls = Count(bytes, pairs, IsNul);
     const Sides lineEnds = Count(bytes, pairs, IsLineEnd);
+    Sides unitLineEnds;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        unitLineEnds.even += IsLineEnd(bytes[2 * i]) && bytes[2 * i + 1] == 0;
+        unitLineEnds.odd += IsLineEnd(bytes[2 * i + 1]) && bytes[2 * i] == 0;
+    }
     const std::size_t few = pairs / 16;
     const std::size_t enough = std::max<std::size_t>(pairs / 8, 1);
-    if (nuls.odd >= enough && nuls.even <= few && lineEnds.odd == 0)
+    if (nuls.odd >= enough && nuls.even <= few && lineEnds.odd == 0 &&
+        unitLineEnds.even == lineEnds.even)
         return {TextUnits::Utf16Le, 0};
-    if (nuls.even >= enough && nuls.odd <= few && lineEnds.even == 0)
+    if (nuls.even >= enough && nuls.odd <= few && lineEnds.even == 0 &&
+        unitLineEnds.odd == lineEnds.odd)
         return {TextUnits::Utf16Be, 0};
     return {};
 }

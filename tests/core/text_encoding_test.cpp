@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {TextUnits::Bytes, 0, true}},
         // A NUL inside a line of bytes ends that line's scan, as it always did.
         DetectCase{"ANulInBytes", "1 1 2\0 3 4 5 6\n2 7 8 9 10 11 12\n"s, {}},
+        // A bet, then a line of control bytes: its NUL has no NUL beside any line end.
+        DetectCase{"ABetThenControlBytes", "1 2 3 4 5 6\n\0\1\2\3\n"s, {}},
         DetectCase{"NulsOnBothSides", std::string(100, '\0') + "\n1 2 3 4 5 6\n", {}},
         DetectCase{"Utf8", "Мои ставки\n3 11 17 25 38 44\n", {}},
         DetectCase{"TooShortToTell", "1\0 \0"s, {}}),
