@@ -43,6 +43,8 @@ if [[ $# -ge 3 ]]; then
 fi
 
 cmake --build "$build" --target kolomir_screenshot
+# A sanitized build's window on a real display meets the system libraries' own leaks.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tools/lsan-suppressions.txt"
 mkdir -p "$(dirname "${shots[0]}")"
 cd "$root/data/sample"
 dpi=${DPI:-96}
