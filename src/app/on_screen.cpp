@@ -48,14 +48,15 @@ void PlaceOnceFramed(QWidget& window) {
     timer->setInterval(kEveryMs);
     QObject::connect(timer, &QTimer::timeout, timer,
                      [timer, target = QPointer<QWidget>(&window), looks = 0]() mutable {
-                         if (target.isNull() || ++looks > kLooks) {
+                         QWidget* const shown = target.data();
+                         if (shown == nullptr || ++looks > kLooks) {
                              timer->deleteLater();
                              return;
                          }
-                         if (!FrameKnown(*target))
+                         if (!FrameKnown(*shown))
                              return;
-                         if (!WorkArea(*target).contains(target->frameGeometry()))
-                             Place(*target);
+                         if (!WorkArea(*shown).contains(shown->frameGeometry()))
+                             Place(*shown);
                          timer->deleteLater();
                      });
     timer->start();
