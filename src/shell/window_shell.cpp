@@ -8,7 +8,10 @@
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "files/start_up.h"
+#include "platform/decimal_separator.h"
+#include "report/number_stats.h"
 #include "report/run_check.h"
+#include "shell/bets_table.h"
 #include "shell/copy_limit.h"
 #include "shell/error_box_text.h"
 #include "shell/messages.h"
@@ -29,6 +32,11 @@ std::string VersionCaption(const std::optional<FileVersion>& version) {
 
 WindowShell::WindowShell(Model& model, WindowFront& front, ShellSettings settings)
     : model_(model), front_(front), settings_(std::move(settings)) {
+    if (!settings_.runCheck && !settings_.runCheckWithBets)
+        settings_.runCheckWithBets = [](Model& tables, bool shablon, ReportSink& sink,
+                                        std::vector<BetResult>& bets, std::string_view separator) {
+            RunCheck(tables, shablon, sink, bets, separator);
+        };
     if (!settings_.runCheck)
         settings_.runCheck = [](Model& tables, bool shablon, ReportSink& sink,
                                 std::string_view separator) {
@@ -72,6 +80,10 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
             front_.ShowError(applicationTitle_, HistoryErrorText(error));
             return;
         }
+        // The history alone makes the Numbers view: it is there before any bet list.
+        numbers_.Present(std::make_shared<const NumberStats>(CountNumbers(model_)),
+                         ExpectedTicketReturn(model_), LocaleDecimalSeparator());
+        front_.ViewsChanged();
         if (!skipped.Empty())
             front_.ShowWarning(
                 applicationTitle_,
@@ -111,6 +123,15 @@ void WindowShell::Present(std::shared_ptr<const ReportStore> report,
         layout = std::make_unique<ReportLayout>(shown_, front_.ReportMetrics());
     front_.PresentLayout(std::move(layout));
     front_.EnableCommand(MenuCommand::SaveReport, shown_ != nullptr);
+}
+
+void WindowShell::PresentBets(std::shared_ptr<const BetsTable> table) {
+    if (table)
+        numbers_.SetActual(table->Sums());
+    else
+        numbers_.SetActual(std::nullopt);
+    bets_.Present(std::move(table));
+    front_.ViewsChanged();
 }
 
 void WindowShell::CopyRefused(std::uint64_t bytes) {
