@@ -114,13 +114,12 @@ void TableWidget::paintEvent(QPaintEvent*) {
             painter.drawLine(cell.cell.x + cell.cell.width - 1, 0,
                              cell.cell.x + cell.cell.width - 1, height - 1);
             if (cell.sort != TableView::SortMark::None) {
-                // A small triangle at the cell's right: up for ascending.
-                const int right = cell.cell.x + cell.cell.width - 4;
-                const int middle = height / 2;
+                // A small triangle over the middle of the header's text, clear of it: up
+                // for ascending.
+                const int middle = cell.cell.x + cell.cell.width / 2;
                 const bool up = cell.sort == TableView::SortMark::Ascending;
-                const QPoint tip(right - 3, up ? middle - 2 : middle + 2);
-                const QPolygon mark({QPoint(right - 6, up ? middle + 2 : middle - 2),
-                                     QPoint(right, up ? middle + 2 : middle - 2), tip});
+                const QPolygon mark({QPoint(middle - 3, up ? 4 : 1), QPoint(middle + 3, up ? 4 : 1),
+                                     QPoint(middle, up ? 1 : 4)});
                 painter.setBrush(colours.color(QPalette::ButtonText));
                 painter.setPen(Qt::NoPen);
                 painter.drawPolygon(mark);
