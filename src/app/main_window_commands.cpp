@@ -194,4 +194,7 @@ void TForm1::CloseWindow() {
     close();
 }
 
+// The window has no place for the Bets and Numbers views yet.
+void TForm1::ViewsChanged() {}
+
 } // namespace kolomir

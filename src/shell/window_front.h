@@ -55,8 +55,8 @@ public:
     /// anew. Null empties the area.
     virtual void PresentLayout(std::unique_ptr<ReportLayout> layout) = 0;
     /// The shell's Bets or Numbers view holds new rows or a new summary: the window shows them
-    /// anew. A window without those views has nothing to do.
-    virtual void ViewsChanged() {}
+    /// anew.
+    virtual void ViewsChanged() = 0;
     /// Keeps the window painting for up to `timeout`, or until `signal` is released, without
     /// taking the player's input, which waits until the job has ended; gives whether the
     /// signal was released. A short job is over before anything would have to show it.
