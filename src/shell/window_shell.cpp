@@ -141,20 +141,22 @@ void WindowShell::PresentBets(std::shared_ptr<const BetsTable> table) {
     EnableExport();
 }
 
-bool WindowShell::ExportEnabled() const {
-    const TableView* table = nullptr;
+const TableView* WindowShell::CurrentTable() const {
     switch (view_) {
-    case MainView::Report:
-        return false;
     case MainView::Bets:
-        table = &bets_;
-        break;
+        return &bets_;
     case MainView::Numbers:
-        table = &numbers_.Table();
+        return &numbers_.Table();
+    case MainView::Report:
         break;
     }
-    const TableSource& source = *table->Source();
-    return source.CanExport() && source.RowCount() > 0;
+    return nullptr;
+}
+
+bool WindowShell::ExportEnabled() const {
+    const TableView* table = CurrentTable();
+    const TableSource* source = table ? table->Source().get() : nullptr;
+    return source && source->CanExport() && source->RowCount() > 0;
 }
 
 void WindowShell::EnableExport() {
