@@ -5,7 +5,9 @@
 
 #include "app/about_dialog.h"
 #include "app/busy_run.h"
+#include "app/chart_widget.h"
 #include "app/report_view.h"
+#include "app/table_widget.h"
 #include "platform/read_version.h"
 #include "shell/urls.h"
 
@@ -16,6 +18,7 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
@@ -41,6 +44,9 @@ void TForm1::Command(MenuCommand command) {
         return;
     case MenuCommand::SaveReport:
         Menu_SaveReportClick();
+        return;
+    case MenuCommand::Export:
+        shell_->Export();
         return;
     case MenuCommand::Exit:
         Menu_ExitClick();
@@ -192,6 +198,26 @@ void TForm1::HandlePendingInput() {
 
 void TForm1::CloseWindow() {
     close();
+}
+
+void TForm1::ViewsChanged() {
+    Table_Bets->Refresh();
+    Table_Numbers->Refresh();
+    Chart_Numbers->update();
+    const NumbersView& numbers = shell_->Numbers();
+    const auto pairs = [](TextId heading, const std::vector<NumberPair>& list) {
+        QString text = QString::fromUtf8(Tr(heading));
+        for (const NumberPair& pair : list)
+            text += QLatin1Char('\n') + QString::fromStdString(PairText(pair));
+        return text;
+    };
+    Label_PairsMost->setText(pairs(TextId::PairsMost, numbers.MostTogether()));
+    Label_PairsLeast->setText(pairs(TextId::PairsLeast, numbers.LeastTogether()));
+    QStringList summary;
+    for (const std::string& line : numbers.Summary())
+        summary << QString::fromStdString(line);
+    Label_Summary->setText(summary.join(QStringLiteral("\n\n")));
+    LayOutNumbers();
 }
 
 } // namespace kolomir

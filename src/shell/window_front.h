@@ -54,6 +54,9 @@ public:
     /// it held, its end in view; an area that has changed its width or font since lays it out
     /// anew. Null empties the area.
     virtual void PresentLayout(std::unique_ptr<ReportLayout> layout) = 0;
+    /// The shell's Bets or Numbers view holds new rows or a new summary: the window shows them
+    /// anew.
+    virtual void ViewsChanged() = 0;
     /// Keeps the window painting for up to `timeout`, or until `signal` is released, without
     /// taking the player's input, which waits until the job has ended; gives whether the
     /// signal was released. A short job is over before anything would have to show it.

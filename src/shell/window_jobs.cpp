@@ -5,6 +5,7 @@
 // report area only on the window's thread, once the job is over: a stopped job changes nothing.
 #include "files/read_bets.h"
 #include "platform/decimal_separator.h"
+#include "shell/bets_table.h"
 #include "shell/error_box_text.h"
 #include "shell/job_signal.h"
 #include "shell/messages.h"
@@ -107,24 +108,37 @@ struct WindowShell::OpenJob final : Job {
 struct WindowShell::RunJob final : Job {
     void Work() override {
         StoppableSink sink(*report, stopped);
+        std::vector<BetResult> bets;
         try {
-            runCheck(*model, shablon, sink, separator);
+            if (runCheckWithBets)
+                runCheckWithBets(*model, shablon, sink, bets, separator);
+            else
+                runCheck(*model, shablon, sink, separator);
         } catch (...) {
             begun = sink.Cleared();
             throw;
         }
         begun = true;
+        // The table reads every bet once: here, beside the run, rather than on the window's
+        // thread.
+        if (runCheckWithBets)
+            table = std::make_shared<const BetsTable>(
+                std::make_shared<const std::vector<BetResult>>(std::move(bets)), LatestDraw(*model),
+                separator);
         // Laying out the rows of a large report takes long enough to stop the window's paints.
         layout = ReportLayout::Prepare(report, metrics, stopped);
     }
 
     CheckRun runCheck;
+    BetsCheckRun runCheckWithBets;
     Model* model = nullptr;
     bool shablon = false;
     std::string separator;
     // A fresh store each run: a stopped run's lines never mix with the report on show.
     std::shared_ptr<ReportStore> report = std::make_shared<ReportStore>();
     bool begun = false;
+    // The Bets view's rows of a whole run; null after an error or with a run without them.
+    std::shared_ptr<const BetsTable> table;
     // The report area's metrics when the run began, and the layout made for them.
     WrapMetrics metrics;
     std::unique_ptr<ReportLayout> layout;
@@ -140,6 +154,21 @@ struct WindowShell::SaveJob final : Job {
 
     ReportSaver saveReport;
     std::shared_ptr<const ReportStore> report;
+    std::string path;
+    bool replaceReadOnly = false;
+    std::string note;
+};
+
+struct WindowShell::ExportJob final : Job {
+    void Work() override {
+        SaveChoices choices;
+        choices.replaceReadOnly = replaceReadOnly;
+        choices.stop = &stopped;
+        note = exportTable(*table, path, choices);
+    }
+
+    TableExporter exportTable;
+    std::shared_ptr<const TableSource> table;
     std::string path;
     bool replaceReadOnly = false;
     std::string note;
@@ -226,6 +255,7 @@ void WindowShell::Open() {
 std::shared_ptr<WindowShell::RunJob> WindowShell::RunCheckJob() {
     auto job = std::make_shared<RunJob>();
     job->runCheck = settings_.runCheck;
+    job->runCheckWithBets = settings_.runCheckWithBets;
     job->model = &model_;
     job->shablon = front_.ShablonChecked();
     // The C library's or the system's, as the command takes it, so both print the same report.
@@ -244,6 +274,7 @@ void WindowShell::Show() {
         if (job && job->error && shown_ && OutOfMemory(job->error)) {
             // No room for two reports: the one on show goes, and the run has the memory alone.
             Present(nullptr, nullptr);
+            PresentBets(nullptr);
             job = RunCheckJob();
         }
         if (!job)
@@ -254,6 +285,9 @@ void WindowShell::Show() {
             if (job->layout)
                 job->layout->Complete();
             Present(job->report, std::move(job->layout));
+            // A report cut short has no accounts: the rows of the run before would not be
+            // this report's.
+            PresentBets(std::move(job->table));
         }
         if (job->error)
             std::rethrow_exception(job->error);
@@ -290,6 +324,45 @@ void WindowShell::SaveReport() {
                 if (replaceReadOnly)
                     throw;
                 // Declined: he knows the file is as it was.
+                if (!front_.Ask(applicationTitle_, asked.Question()))
+                    return;
+                replaceReadOnly = true;
+            }
+        }
+    });
+}
+
+void WindowShell::Export() {
+    if (!ExportEnabled())
+        return;
+    Command([this] {
+        // The rows on show now: a source never changes, and a later Show gives a new one.
+        const TableView* current = CurrentTable();
+        if (!current)
+            return;
+        const std::shared_ptr<const TableSource> table = current->Source();
+        const std::optional<std::string> path = front_.PickFileToSave(kExportTable);
+        if (!path)
+            return;
+        bool replaceReadOnly = false;
+        for (;;) {
+            auto job = std::make_shared<ExportJob>();
+            job->exportTable = settings_.exportTable;
+            job->table = table;
+            job->path = *path;
+            job->replaceReadOnly = replaceReadOnly;
+            if (!RunOffThread(job, std::string(Tr(TextId::ExportingTable)), false))
+                return;
+            if (!job->error) {
+                if (!job->note.empty())
+                    front_.ShowWarning(applicationTitle_, job->note);
+                return;
+            }
+            try {
+                std::rethrow_exception(job->error);
+            } catch (const SaveNeedsConsent& asked) {
+                if (replaceReadOnly)
+                    throw;
                 if (!front_.Ask(applicationTitle_, asked.Question()))
                     return;
                 replaceReadOnly = true;

@@ -8,7 +8,10 @@
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "files/start_up.h"
+#include "platform/decimal_separator.h"
+#include "report/number_stats.h"
 #include "report/run_check.h"
+#include "shell/bets_table.h"
 #include "shell/copy_limit.h"
 #include "shell/error_box_text.h"
 #include "shell/messages.h"
@@ -29,6 +32,11 @@ std::string VersionCaption(const std::optional<FileVersion>& version) {
 
 WindowShell::WindowShell(Model& model, WindowFront& front, ShellSettings settings)
     : model_(model), front_(front), settings_(std::move(settings)) {
+    if (!settings_.runCheck && !settings_.runCheckWithBets)
+        settings_.runCheckWithBets = [](Model& tables, bool shablon, ReportSink& sink,
+                                        std::vector<BetResult>& bets, std::string_view separator) {
+            RunCheck(tables, shablon, sink, bets, separator);
+        };
     if (!settings_.runCheck)
         settings_.runCheck = [](Model& tables, bool shablon, ReportSink& sink,
                                 std::string_view separator) {
@@ -36,6 +44,11 @@ WindowShell::WindowShell(Model& model, WindowFront& front, ShellSettings setting
         };
     if (!settings_.readBets)
         settings_.readBets = ReadBetList;
+    if (!settings_.exportTable)
+        settings_.exportTable = [](const TableSource& table, const std::string& path,
+                                   const SaveChoices& choices) {
+            return ExportTable(table, path, choices);
+        };
     if (!settings_.saveReport)
         settings_.saveReport = [](const ReportStore& report, const std::string& path,
                                   const SaveChoices& choices) {
@@ -72,6 +85,11 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
             front_.ShowError(applicationTitle_, HistoryErrorText(error));
             return;
         }
+        // The history alone makes the Numbers view: it is there before any bet list.
+        numbers_.Present(std::make_shared<const NumberStats>(CountNumbers(model_)),
+                         ExpectedTicketReturn(model_), LocaleDecimalSeparator());
+        front_.ViewsChanged();
+        EnableExport();
         if (!skipped.Empty())
             front_.ShowWarning(
                 applicationTitle_,
@@ -111,6 +129,48 @@ void WindowShell::Present(std::shared_ptr<const ReportStore> report,
         layout = std::make_unique<ReportLayout>(shown_, front_.ReportMetrics());
     front_.PresentLayout(std::move(layout));
     front_.EnableCommand(MenuCommand::SaveReport, shown_ != nullptr);
+}
+
+void WindowShell::PresentBets(std::shared_ptr<const BetsTable> table) {
+    if (table)
+        numbers_.SetActual(table->Sums());
+    else
+        numbers_.SetActual(std::nullopt);
+    bets_.Present(std::move(table));
+    front_.ViewsChanged();
+    EnableExport();
+}
+
+const TableView* WindowShell::CurrentTable() const {
+    switch (view_) {
+    case MainView::Bets:
+        return &bets_;
+    case MainView::Numbers:
+        return &numbers_.Table();
+    case MainView::Report:
+        break;
+    }
+    return nullptr;
+}
+
+bool WindowShell::ExportEnabled() const {
+    const TableView* table = CurrentTable();
+    const TableSource* source = table ? table->Source().get() : nullptr;
+    return source && source->CanExport() && source->RowCount() > 0;
+}
+
+void WindowShell::EnableExport() {
+    front_.EnableCommand(MenuCommand::Export, ExportEnabled());
+}
+
+void WindowShell::SelectView(MainView view) {
+    view_ = view;
+    EnableExport();
+}
+
+MainView WindowShell::CycleView(bool backwards) {
+    SelectView(CycledView(view_, backwards));
+    return view_;
 }
 
 void WindowShell::CopyRefused(std::uint64_t bytes) {

@@ -12,9 +12,13 @@
 #include "files/read_bets.h"
 #include "model/model.h"
 #include "platform/read_version.h"
+#include "report/bet_results.h"
 #include "report/report_sink.h"
+#include "shell/numbers_view.h"
 #include "shell/save_report.h"
+#include "shell/table_view.h"
 #include "shell/window_front.h"
+#include "shell/window_layout.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,9 +28,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kolomir {
 
+class BetsTable;
 class ReportStore;
 
 /// The caption of the windows and the error boxes: "Kolomir v1.1.0.0", or "Kolomir".
@@ -34,12 +40,20 @@ std::string VersionCaption(const std::optional<FileVersion>& version);
 
 /// The check run as the window calls it: model, "Шаблон", sink, decimal separator.
 using CheckRun = std::function<void(Model&, bool, ReportSink&, std::string_view)>;
+/// The check run that also gives each bet's own account, as RunCheck gives it: model,
+/// "Шаблон", sink, the accounts, decimal separator.
+using BetsCheckRun =
+    std::function<void(Model&, bool, ReportSink&, std::vector<BetResult>&, std::string_view)>;
 /// The bet list reader as the window calls it.
 using BetReader = std::function<BetListRead(Model&, const std::string&)>;
 /// Save report... as the window calls it: the report, the file, and the player's choices with
 /// the Stop it heeds; gives a note for the player, or an empty text.
 using ReportSaver =
     std::function<std::string(const ReportStore&, const std::string&, const SaveChoices&)>;
+/// File > Export... as the window calls it: the table, the file and the player's choices, as
+/// ReportSaver.
+using TableExporter =
+    std::function<std::string(const TableSource&, const std::string&, const SaveChoices&)>;
 
 struct ShellSettings {
     /// A job that lasts longer holds the window no more: the busy dialog comes up.
@@ -51,6 +65,11 @@ struct ShellSettings {
     /// SaveReport. Initialised, so that the settings of a test that leaves it out take the
     /// real one without a word.
     ReportSaver saveReport = nullptr;
+    /// The run "Show" makes when given; when only `runCheck` is given, that one runs and the
+    /// Bets view stays empty. Neither: the real run with the accounts.
+    BetsCheckRun runCheckWithBets = nullptr;
+    /// ExportTable, initialised as `saveReport` is.
+    TableExporter exportTable = nullptr;
 };
 
 class WindowShell {
@@ -68,14 +87,27 @@ public:
     /// File > Open: picks a bet list and reads it off the window's thread; the list takes the
     /// place of the one before only when it was read whole.
     void Open();
-    /// "Show": runs the check off the window's thread and presents the report it made; the
-    /// report before stays until then, and stays when the run is stopped.
+    /// "Show": runs the check off the window's thread and presents the report it made, and the
+    /// bets' accounts in the Bets view and the Numbers view's summary; what was shown before
+    /// stays until then, and stays when the run is stopped.
     void Show();
     /// File > Save report: writes the report the shell put into the report area to a file the
     /// player picks, off the window's thread; nothing while a job is under way or before a run
     /// has made a report. A Stop leaves the file as it was; a read-only file is replaced only
     /// when the player agrees.
     void SaveReport();
+    /// File > Export...: writes the current view's table as the command's CSV to a file the
+    /// player picks, as Save report... writes the report; nothing where ExportEnabled is false.
+    void Export();
+    /// Whether File > Export... has something to write: a table view is current and has rows.
+    bool ExportEnabled() const;
+    /// The view on show; the Report view at start.
+    MainView CurrentView() const { return view_; }
+    /// Shows `view`: the window's tab bar or keys picked it.
+    void SelectView(MainView view);
+    /// Ctrl+Tab, or Ctrl+Shift+Tab (`backwards`): shows the next view, or the one before, and
+    /// gives it.
+    MainView CycleView(bool backwards);
     /// A copy of `bytes` that the clipboard cannot take: offers to save the whole report
     /// instead.
     void CopyRefused(std::uint64_t bytes);
@@ -85,6 +117,10 @@ public:
     /// "Stop" of the busy dialog: the job under way ends without changing the bets or the
     /// report; nothing happens when there is none.
     void Stop();
+    /// The Bets view: the accounts of the latest whole "Show", empty before any.
+    TableView& Bets() { return bets_; }
+    /// The Numbers view: the history's numbers from start-up on.
+    NumbersView& Numbers() { return numbers_; }
     /// The caption of the error boxes.
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     /// Runs `command`; an error it raises ends it and shows the error box, and the window
@@ -96,6 +132,7 @@ private:
     struct OpenJob;
     struct RunJob;
     struct SaveJob;
+    struct ExportJob;
 
     void Command(const std::function<void()>& command);
     void Show_Instrument() { front_.ShowHide_Instrument(true); }
@@ -105,6 +142,12 @@ private:
     void Present(std::shared_ptr<const ReportStore> report, std::unique_ptr<ReportLayout> layout);
     bool RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
                       bool abandonOnStop);
+    // Shows `table` (null: none) in the Bets view and its sums in the Numbers view's summary.
+    void PresentBets(std::shared_ptr<const BetsTable> table);
+    // The current view's table; none for the Report view.
+    const TableView* CurrentTable() const;
+    // Tells the window whether File > Export... has something to write.
+    void EnableExport();
     // Runs the check into a fresh store; gives the job, or null when it was stopped.
     std::shared_ptr<RunJob> RunCheckJob();
 
@@ -119,6 +162,9 @@ private:
     std::function<void()> stopJob_;
     // The report in the report area, which Save writes.
     std::shared_ptr<const ReportStore> shown_;
+    TableView bets_;
+    NumbersView numbers_;
+    MainView view_ = MainView::Report;
 };
 
 } // namespace kolomir

@@ -106,6 +106,7 @@ private:
     void FocusControl(const ControlDesign& control) override;
     WrapMetrics ReportMetrics() override;
     void PresentLayout(std::unique_ptr<ReportLayout> layout) override;
+    void ViewsChanged() override;
     bool WaitPainting(JobSignal& signal, std::chrono::milliseconds timeout) override;
     void WaitBusy(JobSignal& signal, const std::string& label,
                   const std::function<void()>& stop) override;

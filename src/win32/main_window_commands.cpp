@@ -192,4 +192,7 @@ void TForm1::CloseWindow() {
         DestroyWindow(window_);
 }
 
+// The window has no place for the Bets and Numbers views yet.
+void TForm1::ViewsChanged() {}
+
 } // namespace kolomir::win32

@@ -6,12 +6,14 @@
 #include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "report/run_check.h"
+#include "shell/bets_table.h"
 #include "shell/copy_limit.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 #include "shell/texts.h"
 #include "shell/utf8_path.h"
+#include "shell/window_layout.h"
 #include "support/temp_dir.h"
 #include "support/text_sink.h"
 
@@ -132,6 +134,7 @@ struct RecordingFront final : WindowFront {
             pendingInput();
     }
     void CloseWindow() override { events.push_back("close"); }
+    void ViewsChanged() override { ++viewsChanged; }
 
     std::vector<std::string> events;
     std::vector<std::string> picks; ///< an empty text here is a file that does not exist
@@ -151,6 +154,7 @@ struct RecordingFront final : WindowFront {
     int metricsAsked = 0;
     std::unique_ptr<ReportLayout> layout;
     std::map<MenuCommand, bool> commands;
+    int viewsChanged = 0;
 };
 
 /// A started shell in a folder holding `history` as 6x45.txt (none when empty).
@@ -839,6 +843,190 @@ TEST(CopyRefused, OffersToSaveTheWholeReport) {
     EXPECT_TRUE(question.starts_with("Kolomir v1.1.0.0: ")) << question;
     EXPECT_NE(question.find(std::to_string(kClipboardLimit + 5)), std::string::npos) << question;
     EXPECT_NE(question.find("clipboard"), std::string::npos) << question;
+}
+
+// The Numbers view needs the history alone: it is there from start-up, before any bet list.
+TEST(Views, NumbersFromTheHistoryAtStartUp) {
+    struct Case {
+        const char* name;
+        std::string history;
+        std::int32_t draws;
+    };
+    const Case cases[] = {{"history read", kHistory, 2}, {"no history", "", 0}};
+    for (const Case& c : cases) {
+        test::TempDir folder;
+        const auto previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.Path());
+        if (!c.history.empty())
+            folder.Write("6x45.txt", c.history);
+        Model model;
+        RecordingFront front;
+        WindowShell shell(model, front);
+        shell.FormCreate(FileVersion{1, 1, 0, 0});
+        std::filesystem::current_path(previous);
+        EXPECT_EQ(shell.Numbers().Stats().draws, c.draws) << c.name;
+        EXPECT_EQ(shell.Numbers().Table().Source()->RowCount(), 45) << c.name;
+        EXPECT_EQ(front.viewsChanged, c.draws > 0 ? 1 : 0) << c.name;
+        // 11, 25 and 38 came up in both draws.
+        EXPECT_EQ(shell.Numbers().Table().Source()->Cell(10, int(NumberColumn::Drawn)),
+                  c.draws > 0 ? "2" : "0")
+            << c.name;
+    }
+}
+
+// One "Show" fills the report, the Bets view and the summary's actual return from the same run.
+TEST(Views, OneShowFillsTheBetsWithTheReportsTotals) {
+    Started started;
+    const std::vector<std::string> before = started.shell->Numbers().Summary();
+    started.Open("bets.txt", kBets);
+    started.front.viewsChanged = 0;
+    started.shell->Show();
+    EXPECT_EQ(started.front.shown, started.DirectReport());
+    EXPECT_EQ(started.front.viewsChanged, 1);
+
+    const TableSource& rows = *started.shell->Bets().Source();
+    ASSERT_EQ(rows.RowCount(), 2);
+    EXPECT_TRUE(rows.CanExport());
+    EXPECT_EQ(rows.Cell(0, int(BetColumn::Numbers)), "3 11 17 25 38 44");
+    const auto* table = dynamic_cast<const BetsTable*>(&rows);
+    ASSERT_NE(table, nullptr);
+    const BetTotals direct = Total(CheckBets(started.model));
+    EXPECT_EQ(table->Sums().bets, direct.bets);
+    EXPECT_EQ(table->Sums().cost, direct.cost);
+    EXPECT_EQ(table->Sums().winnings, direct.winnings);
+    EXPECT_EQ(table->Sums().draws, direct.draws);
+    // The summary now sets the bets' own return beside the game's.
+    EXPECT_NE(started.shell->Numbers().Summary(), before);
+}
+
+// A Stop leaves every view as it was; an error after the report began leaves a report cut short
+// and no accounts beside it, as those of the run before are not that report's.
+TEST(Views, AStopKeepsTheBetsAndAnErrorEmptiesThem) {
+    struct Case {
+        const char* name;
+        bool stop;
+        std::int32_t rowsAfter;
+        bool summaryKept;
+    };
+    const Case cases[] = {{"stopped", true, 2, true}, {"an error", false, 0, false}};
+    for (const Case& c : cases) {
+        int runs = 0;
+        ShellSettings settings;
+        settings.busyAfter = 0ms;
+        settings.runCheckWithBets = [&](Model& model, bool shablon, ReportSink& sink,
+                                        std::vector<BetResult>& bets, std::string_view separator) {
+            if (++runs == 1)
+                return RunCheck(model, shablon, sink, bets, separator);
+            sink.Clear();
+            sink.Print("1: 4");
+            if (!c.stop)
+                throw std::runtime_error("I/O error 5");
+            for (;;) {
+                sink.PrintBlock("1: 4\n");
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        Started started(kHistory, settings);
+        started.Open("bets.txt", kBets);
+        started.shell->Show();
+        ASSERT_EQ(started.shell->Bets().Source()->RowCount(), 2) << c.name;
+        const std::vector<std::string> summary = started.shell->Numbers().Summary();
+        started.front.whileBusy = [&](const std::function<void()>& stop) {
+            if (c.stop)
+                stop();
+        };
+        started.shell->Show();
+        EXPECT_EQ(runs, 2) << c.name;
+        EXPECT_EQ(started.shell->Bets().Source()->RowCount(), c.rowsAfter) << c.name;
+        EXPECT_EQ(started.shell->Bets().Source()->CanExport(), c.rowsAfter > 0) << c.name;
+        EXPECT_EQ(started.shell->Numbers().Summary() == summary, c.summaryKept) << c.name;
+    }
+}
+
+// File > Export... writes the current view's rows as the command's CSV, in the bet list's order
+// however the view is sorted, over a file that was there, off the window's thread; a failure
+// speaks of the table, not of the report.
+TEST(Export, WritesTheCurrentTablesCsvAsTheCommandDoes) {
+    struct Case {
+        MainView view;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {{MainView::Bets, {"--bets-csv", "bets.txt"}},
+                          {MainView::Numbers, {"--numbers-csv"}}};
+    Started started;
+    started.Open("bets.txt", kBets);
+    started.shell->Show();
+    started.shell->Bets().SortBy(int(BetColumn::Numbers), true);
+    ASSERT_EQ(started.shell->Bets().Order()[0], 1);
+    for (const Case& c : cases) {
+        const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, c.arguments,
+                                              started.folder.Path(), {"PATH=/usr/bin:/bin"});
+        ASSERT_EQ(command.exitCode, 0) << command.err;
+        started.shell->SelectView(c.view);
+        const std::string saved = started.folder.Write("таблица.csv", std::string(5000, 'x'));
+        started.front.savePicks = {saved};
+        started.front.events.clear();
+        const std::size_t waits = started.front.paintingWaits.size();
+        started.shell->Export();
+        EXPECT_EQ(started.front.saveTitle, "Export the table");
+        EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), command.out) << c.arguments[0];
+        EXPECT_TRUE(started.front.events.empty()) << started.front.events[0];
+        EXPECT_EQ(started.front.paintingWaits.size(), waits + 1) << c.arguments[0];
+    }
+
+    const std::string missing = Utf8OfPath(started.folder.Path() / "missing" / "t.csv");
+    started.front.savePicks = {missing};
+    started.shell->Export();
+    ASSERT_EQ(started.front.events.size(), 1u);
+    EXPECT_TRUE(
+        started.front.events[0].starts_with("error Kolomir v1.1.0.0: The table was not exported"))
+        << started.front.events[0];
+    EXPECT_NE(started.front.events[0].find(missing), std::string::npos) << started.front.events[0];
+}
+
+std::string_view ViewName(MainView view) {
+    return kViewTabs[int(view)].Text();
+}
+
+// Export is there only for a table view with rows; the menu item follows the view and the runs.
+TEST(Export, OnlyForATableViewWithRows) {
+    struct Case {
+        const char* name;
+        bool show;     ///< a Show has run
+        bool withBets; ///< and given bets
+        MainView view;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"start, report", false, false, MainView::Report, false},
+        {"start, bets", false, false, MainView::Bets, false},
+        {"start, numbers", false, false, MainView::Numbers, true},
+        {"shown, report", true, true, MainView::Report, false},
+        {"shown, bets", true, true, MainView::Bets, true},
+        {"shown, numbers", true, true, MainView::Numbers, true},
+        {"no accounts, bets", true, false, MainView::Bets, false},
+    };
+    for (const Case& c : cases) {
+        ShellSettings settings;
+        if (!c.withBets)
+            settings.runCheckWithBets = [](Model&, bool, ReportSink& sink, std::vector<BetResult>&,
+                                           std::string_view) { sink.Clear(); };
+        Started started(kHistory, settings);
+        EXPECT_FALSE(started.front.commands[MenuCommand::Export]) << c.name;
+        if (c.show) {
+            started.Open("bets.txt", kBets);
+            started.shell->Show();
+        }
+        // The keys reach the view as the tabs do.
+        while (started.shell->CurrentView() != c.view)
+            started.shell->CycleView(true);
+        EXPECT_EQ(started.front.commands[MenuCommand::Export], c.enabled) << c.name;
+        EXPECT_EQ(started.shell->ExportEnabled(), c.enabled) << c.name;
+        // A disabled item that is reached anyway (its shortcut in a menu being rebuilt) does
+        // nothing.
+        started.shell->Export();
+        EXPECT_EQ(started.front.savesAsked, c.enabled ? 1 : 0) << c.name << " " << ViewName(c.view);
+    }
 }
 
 } // namespace
