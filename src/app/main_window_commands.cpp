@@ -42,6 +42,9 @@ void TForm1::Command(MenuCommand command) {
     case MenuCommand::SaveReport:
         Menu_SaveReportClick();
         return;
+    case MenuCommand::Export:
+        shell_->Export();
+        return;
     case MenuCommand::Exit:
         Menu_ExitClick();
         return;

@@ -4,6 +4,7 @@
 
 #include "platform/replace_file.h"
 #include "shell/report_store.h"
+#include "shell/table_view.h"
 #include "shell/texts.h"
 #include "shell/utf8_path.h"
 
@@ -24,74 +25,77 @@ std::string SizeText(std::uint64_t bytes) {
               {std::to_string((bytes + unit - 1) / unit)});
 }
 
-// "The report was not saved: why", and on the next line what the player can do.
-std::string Message(std::string_view why, std::string_view what) {
-    return Tr(TextId::ReportNotSaved, {why}) + "\n" + std::string(what);
+// "The report was not saved: why" (or the headline given), and on the next line what the player can
+// do.
+std::string Message(TextId headline, std::string_view why, std::string_view what) {
+    return Tr(headline, {why}) + "\n" + std::string(what);
 }
 
-std::string FailedStep(const ReplaceError& error) {
+std::string FailedStep(TextId headline, const ReplaceError& error) {
     switch (error.Failure()) {
     case FileFailure::NotFound:
     case FileFailure::BadName:
-        return Message(Tr(TextId::SaveWhyNoFolder), Tr(TextId::SaveDoChooseFolder));
+        return Message(headline, Tr(TextId::SaveWhyNoFolder), Tr(TextId::SaveDoChooseFolder));
     case FileFailure::AccessDenied:
-        return Message(Tr(TextId::SaveWhyDenied), Tr(TextId::SaveDoOwnFolder));
+        return Message(headline, Tr(TextId::SaveWhyDenied), Tr(TextId::SaveDoOwnFolder));
     case FileFailure::TooManyOpenFiles:
-        return Message(Tr(TextId::SaveWhyTooManyFiles), Tr(TextId::SaveDoClosePrograms));
+        return Message(headline, Tr(TextId::SaveWhyTooManyFiles), Tr(TextId::SaveDoClosePrograms));
     case FileFailure::Other:
         break;
     }
-    return Message(IoErrorMessage(FileFailure::Other, error.Code()), Tr(TextId::SaveDoElsewhere));
+    return Message(headline, IoErrorMessage(FileFailure::Other, error.Code()),
+                   Tr(TextId::SaveDoElsewhere));
 }
 
-std::string DiskFull(const ReplaceError& error) {
+std::string DiskFull(TextId headline, const ReplaceError& error) {
     if (error.Needed() <= error.Available())
-        return Message(Tr(TextId::SaveWhyDiskFull), Tr(TextId::SaveDoFreeSpace));
-    return Message(Tr(TextId::SaveWhyDiskFull),
+        return Message(headline, Tr(TextId::SaveWhyDiskFull), Tr(TextId::SaveDoFreeSpace));
+    return Message(headline, Tr(TextId::SaveWhyDiskFull),
                    Tr(TextId::SaveDoFreeMore, {SizeText(error.Needed() - error.Available())}));
 }
 
 // What the player reads: what happened and what he can do.
-std::string FailureText(const ReplaceError& error) {
+std::string FailureText(TextId headline, const ReplaceError& error) {
     const bool link = !error.Other().empty();
     switch (error.Problem()) {
     case ReplaceProblem::Failed:
-        return FailedStep(error);
+        return FailedStep(headline, error);
     case ReplaceProblem::IsFolder:
-        return Message(Tr(link ? TextId::SaveWhyLinkToFolder : TextId::SaveWhyFolder),
+        return Message(headline, Tr(link ? TextId::SaveWhyLinkToFolder : TextId::SaveWhyFolder),
                        Tr(TextId::SaveDoAnotherName));
     case ReplaceProblem::NotAFile:
-        return Message(Tr(link ? TextId::SaveWhyLinkToNotAFile : TextId::SaveWhyNotAFile),
+        return Message(headline, Tr(link ? TextId::SaveWhyLinkToNotAFile : TextId::SaveWhyNotAFile),
                        Tr(TextId::SaveDoAnotherName));
     case ReplaceProblem::ReadOnly:
-        return Message(Tr(TextId::SaveWhyReadOnly), Tr(TextId::SaveDoClearReadOnly));
+        return Message(headline, Tr(TextId::SaveWhyReadOnly), Tr(TextId::SaveDoClearReadOnly));
     case ReplaceProblem::Changed:
-        return Message(Tr(TextId::SaveWhyChanged), Tr(TextId::SaveDoAgain));
+        return Message(headline, Tr(TextId::SaveWhyChanged), Tr(TextId::SaveDoAgain));
     case ReplaceProblem::DiskFull:
-        return DiskFull(error);
+        return DiskFull(headline, error);
     case ReplaceProblem::Locked:
-        return Message(Tr(TextId::SaveWhyLocked), Tr(TextId::SaveDoCloseOther));
+        return Message(headline, Tr(TextId::SaveWhyLocked), Tr(TextId::SaveDoCloseOther));
     case ReplaceProblem::HardLinks:
-        return Message(Tr(TextId::SaveWhyHardLinks), Tr(TextId::SaveDoAvoidLinks));
+        return Message(headline, Tr(TextId::SaveWhyHardLinks), Tr(TextId::SaveDoAvoidLinks));
     case ReplaceProblem::Stopped:
-        return Message(Tr(TextId::SaveWhyStopped), Tr(TextId::SaveAsItWas));
+        return Message(headline, Tr(TextId::SaveWhyStopped), Tr(TextId::SaveAsItWas));
     case ReplaceProblem::NotRestored:
         return Tr(TextId::SaveNotRestored, {Utf8OfPath(PathFromUtf8(error.Path()).filename())});
     }
-    return FailedStep(error);
+    return FailedStep(headline, error);
 }
 
 } // namespace
 
-void ThrowSaveFailed(const ReplaceError& error) {
+void ThrowSaveFailed(const ReplaceError& error, const SaveWords& words) {
     // The file the problem is about: where the path's links lead, or the copy of the old content
     // a write in place could not put back.
     const std::string& file = error.Other().empty() ? error.Path() : error.Other();
     if (error.Problem() == ReplaceProblem::ReadOnly)
-        throw SaveNeedsConsent(FailureText(error), file, Tr(TextId::SaveReadOnlyQuestion, {file}));
+        throw SaveNeedsConsent(FailureText(words.notSaved, error), file,
+                               Tr(words.readOnlyQuestion, {file}));
     if (error.Problem() == ReplaceProblem::Stopped)
-        throw SaveStopped(FailureText(error), file);
-    throw SaveFailed(FailureText(error), file);
+        throw SaveStopped(FailureText(words.notSaved, error), file);
+    throw SaveFailed(FailureText(words.notSaved, error), file);
 }
 
 std::string SaveReport(const ReportStore& report, const std::string& path,
@@ -117,6 +121,29 @@ std::string SaveReport(const ReportStore& report, const std::string& path,
         }
     } catch (const ReplaceError& error) {
         ThrowSaveFailed(error);
+    }
+}
+
+std::string ExportTable(const TableSource& table, const std::string& path,
+                        const SaveChoices& choices) {
+    ReplaceOptions options;
+    options.replaceReadOnly = choices.replaceReadOnly;
+    options.stop = choices.stop;
+    try {
+        ReplacingFile file(path, options);
+        try {
+            table.WriteCsv([&](std::string_view lines) { file.Write(lines); });
+            if (file.Commit().ownerKept)
+                return {};
+            return std::string(Tr(kTableWords.ownerChanged)) + "\n" + path;
+        } catch (const ReplaceError&) {
+            throw;
+        } catch (...) {
+            file.Abandon();
+            throw;
+        }
+    } catch (const ReplaceError& error) {
+        ThrowSaveFailed(error, kTableWords);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/read_error.h"
+#include "shell/texts.h"
 
 #include <atomic>
 #include <string>
@@ -12,6 +13,7 @@ namespace kolomir {
 
 class ReplaceError;
 class ReportStore;
+class TableSource;
 
 /// What the player has decided for a save, and how it is stopped.
 struct SaveChoices {
@@ -58,8 +60,23 @@ public:
 std::string SaveReport(const ReportStore& report, const std::string& path,
                        const SaveChoices& choices = {});
 
+/// Writes the table's CSV, as the command prints it, to the file at UTF-8 `path` as SaveReport
+/// writes a report, with the same failures, told of as the table's.
+std::string ExportTable(const TableSource& table, const std::string& path,
+                        const SaveChoices& choices = {});
+
+/// What a save tells the player about the thing it saves: that it was not saved, whether to
+/// replace a read-only file with it, and that the file's owner was not kept.
+struct SaveWords {
+    TextId notSaved = TextId::ReportNotSaved;
+    TextId readOnlyQuestion = TextId::SaveReadOnlyQuestion;
+    TextId ownerChanged = TextId::SaveOwnerChanged;
+};
+inline constexpr SaveWords kTableWords{TextId::TableNotSaved, TextId::TableReadOnlyQuestion,
+                                       TextId::TableOwnerChanged};
+
 /// Throws what SaveReport throws for `error`: the SaveFailed, SaveNeedsConsent or SaveStopped
-/// that tells the player of it.
-[[noreturn]] void ThrowSaveFailed(const ReplaceError& error);
+/// that tells the player of it in `words`.
+[[noreturn]] void ThrowSaveFailed(const ReplaceError& error, const SaveWords& words = {});
 
 } // namespace kolomir

@@ -248,6 +248,23 @@ constexpr Entry kCatalogue[] = {
     {TextId::ChartLongAbsent, "long absent: {1} draws or more",
      "давно не выпадали: от {1} тиражей"},
     {TextId::ChartNoDraws, "No draws in the history", "В истории нет тиражей"},
+    {TextId::TabReport, "Report", "Отчёт"},
+    {TextId::TabBets, "Bets", "Ставки"},
+    {TextId::TabNumbers, "Numbers", "Числа"},
+    {TextId::ExportItem, "Export...", "Экспорт..."},
+    {TextId::ExportTitle, "Export the table", "Экспорт таблицы"},
+    {TextId::CsvFiles, "CSV tables (*.csv)", "Таблицы CSV (*.csv)"},
+    {TextId::ExportingTable, "Exporting the table...", "Экспорт таблицы..."},
+    {TextId::TableNotSaved, "The table was not exported: {1}", "Таблица не экспортирована: {1}"},
+    {TextId::TableReadOnlyQuestion,
+     "The file is read-only:\n{1}\n\nReplace it with the table anyway? It stays read-only.",
+     "Файл только для чтения:\n{1}\n\nВсё равно заменить его таблицей? Он останется только "
+     "для чтения."},
+    {TextId::TableOwnerChanged,
+     "The table was exported, but the file now belongs to you: its owner or group could not be "
+     "kept.",
+     "Таблица экспортирована, но файл теперь принадлежит вам: прежнего владельца или группу "
+     "сохранить не удалось."},
 };
 
 constexpr bool InOrder() {

@@ -175,6 +175,17 @@ enum class TextId {
     ChartExpected,
     ChartLongAbsent,
     ChartNoDraws,
+    /// The main window's tabs, File > Export... and what it tells.
+    TabReport,
+    TabBets,
+    TabNumbers,
+    ExportItem,
+    ExportTitle,
+    CsvFiles,
+    ExportingTable,
+    TableNotSaved,
+    TableReadOnlyQuestion,
+    TableOwnerChanged,
     /// Not a text: one past the last.
     End,
 };

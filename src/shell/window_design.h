@@ -20,6 +20,8 @@ struct Frame {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const Frame&) const = default;
 };
 
 /// A control of a window: the name tests find it by, its place, and its caption.
@@ -56,7 +58,8 @@ enum class MenuCommand {
     SaveReport = 202,
     Exit = 203,
     Forum = 204,
-    About = 205
+    About = 205,
+    Export = 206
 };
 
 /// One item of a menu. No caption holds an accelerator letter and no item has a shortcut key.
@@ -78,6 +81,8 @@ inline constexpr MenuItemDesign kFileMenu[] = {
     {"Menu_Open", "Open...", MenuCommand::Open},
     // Until a run has made a report.
     {"Menu_SaveReport", TextId::SaveReportItem, MenuCommand::SaveReport, false},
+    // Until a table view with rows is current.
+    {"Menu_Export", TextId::ExportItem, MenuCommand::Export, false},
     {"Menu_Exit", "Exit", MenuCommand::Exit},
 };
 inline constexpr MenuDesign kMenuBar[] = {
@@ -107,6 +112,8 @@ inline constexpr FileDialogDesign kOpenBetList{"DataOpen", "Открыть сп�
 inline constexpr FileFilter kTextFiles[] = {{TextId::TextFiles, "*.txt"}, {TextId::AllFiles, "*"}};
 inline constexpr FileDialogDesign kSaveReport{"DataSave", TextId::SaveReportTitle, kTextFiles,
                                               "txt"};
+inline constexpr FileFilter kCsvFiles[] = {{TextId::CsvFiles, "*.csv"}, {TextId::AllFiles, "*"}};
+inline constexpr FileDialogDesign kExportTable{"DataExport", TextId::ExportTitle, kCsvFiles, "csv"};
 
 /// A job that lasts longer holds the window no more: the busy dialog comes up.
 inline constexpr std::chrono::milliseconds kBusyAfter{300};

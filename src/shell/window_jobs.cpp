@@ -159,6 +159,21 @@ struct WindowShell::SaveJob final : Job {
     std::string note;
 };
 
+struct WindowShell::ExportJob final : Job {
+    void Work() override {
+        SaveChoices choices;
+        choices.replaceReadOnly = replaceReadOnly;
+        choices.stop = &stopped;
+        note = exportTable(*table, path, choices);
+    }
+
+    TableExporter exportTable;
+    std::shared_ptr<const TableSource> table;
+    std::string path;
+    bool replaceReadOnly = false;
+    std::string note;
+};
+
 bool WindowShell::RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
                                bool abandonOnStop) {
     std::thread worker([job] {
@@ -309,6 +324,43 @@ void WindowShell::SaveReport() {
                 if (replaceReadOnly)
                     throw;
                 // Declined: he knows the file is as it was.
+                if (!front_.Ask(applicationTitle_, asked.Question()))
+                    return;
+                replaceReadOnly = true;
+            }
+        }
+    });
+}
+
+void WindowShell::Export() {
+    if (!ExportEnabled())
+        return;
+    Command([this] {
+        // The rows on show now: a source never changes, and a later Show gives a new one.
+        const std::shared_ptr<const TableSource> table =
+            view_ == MainView::Bets ? bets_.Source() : numbers_.Table().Source();
+        const std::optional<std::string> path = front_.PickFileToSave(kExportTable);
+        if (!path)
+            return;
+        bool replaceReadOnly = false;
+        for (;;) {
+            auto job = std::make_shared<ExportJob>();
+            job->exportTable = settings_.exportTable;
+            job->table = table;
+            job->path = *path;
+            job->replaceReadOnly = replaceReadOnly;
+            if (!RunOffThread(job, std::string(Tr(TextId::ExportingTable)), false))
+                return;
+            if (!job->error) {
+                if (!job->note.empty())
+                    front_.ShowWarning(applicationTitle_, job->note);
+                return;
+            }
+            try {
+                std::rethrow_exception(job->error);
+            } catch (const SaveNeedsConsent& asked) {
+                if (replaceReadOnly)
+                    throw;
                 if (!front_.Ask(applicationTitle_, asked.Question()))
                     return;
                 replaceReadOnly = true;

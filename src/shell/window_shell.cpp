@@ -44,6 +44,11 @@ WindowShell::WindowShell(Model& model, WindowFront& front, ShellSettings setting
         };
     if (!settings_.readBets)
         settings_.readBets = ReadBetList;
+    if (!settings_.exportTable)
+        settings_.exportTable = [](const TableSource& table, const std::string& path,
+                                   const SaveChoices& choices) {
+            return ExportTable(table, path, choices);
+        };
     if (!settings_.saveReport)
         settings_.saveReport = [](const ReportStore& report, const std::string& path,
                                   const SaveChoices& choices) {
@@ -84,6 +89,7 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
         numbers_.Present(std::make_shared<const NumberStats>(CountNumbers(model_)),
                          ExpectedTicketReturn(model_), LocaleDecimalSeparator());
         front_.ViewsChanged();
+        EnableExport();
         if (!skipped.Empty())
             front_.ShowWarning(
                 applicationTitle_,
@@ -132,6 +138,37 @@ void WindowShell::PresentBets(std::shared_ptr<const BetsTable> table) {
         numbers_.SetActual(std::nullopt);
     bets_.Present(std::move(table));
     front_.ViewsChanged();
+    EnableExport();
+}
+
+bool WindowShell::ExportEnabled() const {
+    const TableView* table = nullptr;
+    switch (view_) {
+    case MainView::Report:
+        return false;
+    case MainView::Bets:
+        table = &bets_;
+        break;
+    case MainView::Numbers:
+        table = &numbers_.Table();
+        break;
+    }
+    const TableSource& source = *table->Source();
+    return source.CanExport() && source.RowCount() > 0;
+}
+
+void WindowShell::EnableExport() {
+    front_.EnableCommand(MenuCommand::Export, ExportEnabled());
+}
+
+void WindowShell::SelectView(MainView view) {
+    view_ = view;
+    EnableExport();
+}
+
+MainView WindowShell::CycleView(bool backwards) {
+    SelectView(CycledView(view_, backwards));
+    return view_;
 }
 
 void WindowShell::CopyRefused(std::uint64_t bytes) {

@@ -18,6 +18,7 @@
 #include "shell/save_report.h"
 #include "shell/table_view.h"
 #include "shell/window_front.h"
+#include "shell/window_layout.h"
 
 #include <atomic>
 #include <chrono>
@@ -49,6 +50,10 @@ using BetReader = std::function<BetListRead(Model&, const std::string&)>;
 /// the Stop it heeds; gives a note for the player, or an empty text.
 using ReportSaver =
     std::function<std::string(const ReportStore&, const std::string&, const SaveChoices&)>;
+/// File > Export... as the window calls it: the table, the file and the player's choices, as
+/// ReportSaver.
+using TableExporter =
+    std::function<std::string(const TableSource&, const std::string&, const SaveChoices&)>;
 
 struct ShellSettings {
     /// A job that lasts longer holds the window no more: the busy dialog comes up.
@@ -63,6 +68,8 @@ struct ShellSettings {
     /// The run "Show" makes when given; when only `runCheck` is given, that one runs and the
     /// Bets view stays empty. Neither: the real run with the accounts.
     BetsCheckRun runCheckWithBets = nullptr;
+    /// ExportTable, initialised as `saveReport` is.
+    TableExporter exportTable = nullptr;
 };
 
 class WindowShell {
@@ -89,6 +96,18 @@ public:
     /// has made a report. A Stop leaves the file as it was; a read-only file is replaced only
     /// when the player agrees.
     void SaveReport();
+    /// File > Export...: writes the current view's table as the command's CSV to a file the
+    /// player picks, as Save report... writes the report; nothing where ExportEnabled is false.
+    void Export();
+    /// Whether File > Export... has something to write: a table view is current and has rows.
+    bool ExportEnabled() const;
+    /// The view on show; the Report view at start.
+    MainView CurrentView() const { return view_; }
+    /// Shows `view`: the window's tab bar or keys picked it.
+    void SelectView(MainView view);
+    /// Ctrl+Tab, or Ctrl+Shift+Tab (`backwards`): shows the next view, or the one before, and
+    /// gives it.
+    MainView CycleView(bool backwards);
     /// A copy of `bytes` that the clipboard cannot take: offers to save the whole report
     /// instead.
     void CopyRefused(std::uint64_t bytes);
@@ -113,6 +132,7 @@ private:
     struct OpenJob;
     struct RunJob;
     struct SaveJob;
+    struct ExportJob;
 
     void Command(const std::function<void()>& command);
     void Show_Instrument() { front_.ShowHide_Instrument(true); }
@@ -124,6 +144,8 @@ private:
                       bool abandonOnStop);
     // Shows `table` (null: none) in the Bets view and its sums in the Numbers view's summary.
     void PresentBets(std::shared_ptr<const BetsTable> table);
+    // Tells the window whether File > Export... has something to write.
+    void EnableExport();
     // Runs the check into a fresh store; gives the job, or null when it was stopped.
     std::shared_ptr<RunJob> RunCheckJob();
 
@@ -140,6 +162,7 @@ private:
     std::shared_ptr<const ReportStore> shown_;
     TableView bets_;
     NumbersView numbers_;
+    MainView view_ = MainView::Report;
 };
 
 } // namespace kolomir

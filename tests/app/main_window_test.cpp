@@ -162,7 +162,7 @@ private slots:
                              (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
         QCOMPARE(fileItems,
                  (QStringList{"Menu_Open=Open...", "Menu_SaveReport=Save report... (off)",
-                              "Menu_Exit=Exit"}));
+                              "Menu_Export=Export... (off)", "Menu_Exit=Exit"}));
         const QList<QAction*> all =
             bar->actions() + Find<QMenu>(window.program, "Menu_File")->actions();
         for (QAction* action : all) {

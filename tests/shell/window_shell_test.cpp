@@ -13,6 +13,7 @@
 #include "shell/save_report.h"
 #include "shell/texts.h"
 #include "shell/utf8_path.h"
+#include "shell/window_layout.h"
 #include "support/temp_dir.h"
 #include "support/text_sink.h"
 
@@ -939,6 +940,92 @@ TEST(Views, AStopKeepsTheBetsAndAnErrorEmptiesThem) {
         EXPECT_EQ(started.shell->Bets().Source()->RowCount(), c.rowsAfter) << c.name;
         EXPECT_EQ(started.shell->Bets().Source()->CanExport(), c.rowsAfter > 0) << c.name;
         EXPECT_EQ(started.shell->Numbers().Summary() == summary, c.summaryKept) << c.name;
+    }
+}
+
+// File > Export... writes the current view's rows as the command's CSV, in the bet list's order
+// however the view is sorted, over a file that was there, off the window's thread; a failure
+// speaks of the table, not of the report.
+TEST(Export, WritesTheCurrentTablesCsvAsTheCommandDoes) {
+    struct Case {
+        MainView view;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {{MainView::Bets, {"--bets-csv", "bets.txt"}},
+                          {MainView::Numbers, {"--numbers-csv"}}};
+    Started started;
+    started.Open("bets.txt", kBets);
+    started.shell->Show();
+    started.shell->Bets().SortBy(int(BetColumn::Numbers), true);
+    ASSERT_EQ(started.shell->Bets().Order()[0], 1);
+    for (const Case& c : cases) {
+        const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, c.arguments,
+                                              started.folder.Path(), {"PATH=/usr/bin:/bin"});
+        ASSERT_EQ(command.exitCode, 0) << command.err;
+        started.shell->SelectView(c.view);
+        const std::string saved = started.folder.Write("таблица.csv", std::string(5000, 'x'));
+        started.front.savePicks = {saved};
+        started.front.events.clear();
+        const std::size_t waits = started.front.paintingWaits.size();
+        started.shell->Export();
+        EXPECT_EQ(started.front.saveTitle, "Export the table");
+        EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), command.out) << c.arguments[0];
+        EXPECT_TRUE(started.front.events.empty()) << started.front.events[0];
+        EXPECT_EQ(started.front.paintingWaits.size(), waits + 1) << c.arguments[0];
+    }
+
+    const std::string missing = Utf8OfPath(started.folder.Path() / "missing" / "t.csv");
+    started.front.savePicks = {missing};
+    started.shell->Export();
+    ASSERT_EQ(started.front.events.size(), 1u);
+    EXPECT_TRUE(
+        started.front.events[0].starts_with("error Kolomir v1.1.0.0: The table was not exported"))
+        << started.front.events[0];
+    EXPECT_NE(started.front.events[0].find(missing), std::string::npos) << started.front.events[0];
+}
+
+std::string_view ViewName(MainView view) {
+    return kViewTabs[int(view)].Text();
+}
+
+// Export is there only for a table view with rows; the menu item follows the view and the runs.
+TEST(Export, OnlyForATableViewWithRows) {
+    struct Case {
+        const char* name;
+        bool show;     ///< a Show has run
+        bool withBets; ///< and given bets
+        MainView view;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"start, report", false, false, MainView::Report, false},
+        {"start, bets", false, false, MainView::Bets, false},
+        {"start, numbers", false, false, MainView::Numbers, true},
+        {"shown, report", true, true, MainView::Report, false},
+        {"shown, bets", true, true, MainView::Bets, true},
+        {"shown, numbers", true, true, MainView::Numbers, true},
+        {"no accounts, bets", true, false, MainView::Bets, false},
+    };
+    for (const Case& c : cases) {
+        ShellSettings settings;
+        if (!c.withBets)
+            settings.runCheckWithBets = [](Model&, bool, ReportSink& sink, std::vector<BetResult>&,
+                                           std::string_view) { sink.Clear(); };
+        Started started(kHistory, settings);
+        EXPECT_FALSE(started.front.commands[MenuCommand::Export]) << c.name;
+        if (c.show) {
+            started.Open("bets.txt", kBets);
+            started.shell->Show();
+        }
+        // The keys reach the view as the tabs do.
+        while (started.shell->CurrentView() != c.view)
+            started.shell->CycleView(true);
+        EXPECT_EQ(started.front.commands[MenuCommand::Export], c.enabled) << c.name;
+        EXPECT_EQ(started.shell->ExportEnabled(), c.enabled) << c.name;
+        // A disabled item that is reached anyway (its shortcut in a menu being rebuilt) does
+        // nothing.
+        started.shell->Export();
+        EXPECT_EQ(started.front.savesAsked, c.enabled ? 1 : 0) << c.name << " " << ViewName(c.view);
     }
 }
 
