@@ -142,18 +142,12 @@ void WindowShell::PresentBets(std::shared_ptr<const BetsTable> table) {
 }
 
 bool WindowShell::ExportEnabled() const {
-    const TableView* table = nullptr;
-    switch (view_) {
-    case MainView::Report:
+    // A reference, not a pointer that a view outside the switch would leave null: the
+    // optimised cross-build warns of that null as an error.
+    if (view_ == MainView::Report)
         return false;
-    case MainView::Bets:
-        table = &bets_;
-        break;
-    case MainView::Numbers:
-        table = &numbers_.Table();
-        break;
-    }
-    const TableSource& source = *table->Source();
+    const TableView& table = view_ == MainView::Bets ? bets_ : numbers_.Table();
+    const TableSource& source = *table.Source();
     return source.CanExport() && source.RowCount() > 0;
 }
 
