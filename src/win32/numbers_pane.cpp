@@ -71,19 +71,20 @@ void NumbersPane::Refresh() {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-int NumbersPane::DrawSummary(HDC dc, RECT box, UINT measure) const {
+int NumbersPane::DrawSummary(HDC dc, RECT box, bool draw) const {
     const HGDIOBJ old = SelectObject(dc, font_);
     const int top = int(box.top);
+    const UINT format = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
     for (const std::string& line : view_.Summary()) {
         std::wstring text = Wide(line);
-        RECT paragraph = box;
-        DrawTextW(dc, text.data(), int(text.size()), &paragraph,
-                  DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | measure);
-        if (measure == 0)
-            DrawTextW(dc, text.data(), int(text.size()), &paragraph,
-                      DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-        // A paragraph, then half a line's blank.
-        box.top += (paragraph.bottom - paragraph.top) + lineHeight_ / 2;
+        // The paragraph's height at the box's width, then the paragraph there.
+        RECT paragraph{box.left, box.top, box.right, box.top + 1};
+        DrawTextW(dc, text.data(), int(text.size()), &paragraph, format | DT_CALCRECT);
+        paragraph.right = box.right;
+        if (draw)
+            DrawTextW(dc, text.data(), int(text.size()), &paragraph, format);
+        // Half a line's blank between paragraphs.
+        box.top = paragraph.bottom + lineHeight_ / 2;
     }
     SelectObject(dc, old);
     return int(box.top) - top;
@@ -114,7 +115,7 @@ void NumbersPane::LayOut() {
     // The summary's height at the width it is wrapped at.
     const HDC measure = CreateCompatibleDC(nullptr);
     const int summaryWidth = NumbersSummaryWidth(width, lineHeight_);
-    const int summaryHeight = DrawSummary(measure, RECT{0, 0, summaryWidth, 1}, DT_CALCRECT);
+    const int summaryHeight = DrawSummary(measure, RECT{0, 0, summaryWidth, 1}, false);
     DeleteDC(measure);
     layout_ = LayOutNumbers(width, height, lineHeight_, summaryHeight);
 
@@ -156,7 +157,7 @@ void NumbersPane::Paint(HDC dc, const RECT& client) const {
     DrawSummary(dc,
                 RECT{summary.left, summary.top - top_, summary.left + summary.width,
                      summary.top - top_ + summary.height},
-                0);
+                true);
     SelectObject(dc, old);
 }
 

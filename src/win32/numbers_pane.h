@@ -37,6 +37,8 @@ public:
     HWND Handle() const { return window_; }
     HWND Table() const { return table_->Handle(); }
     HWND Chart() const { return chart_->Handle(); }
+    /// Where the parts stand, before scrolling.
+    const NumbersLayout& Layout() const { return layout_; }
     /// The view holds new numbers or a new summary: lays it out and paints it anew.
     void Refresh();
 
@@ -46,8 +48,9 @@ private:
     void LayOut();
     void Paint(HDC dc, const RECT& client) const;
     void ScrollTo(int y);
-    // The summary's paragraphs within `box`; with DT_CALCRECT only measures. Gives the height.
-    int DrawSummary(HDC dc, RECT box, UINT measure) const;
+    // The summary's paragraphs from the top of `box`, at its width; without `draw` only
+    // measures them. Gives their height.
+    int DrawSummary(HDC dc, RECT box, bool draw) const;
     void DrawPairs(HDC dc, const Frame& frame, bool most) const;
 
     HWND window_ = nullptr;

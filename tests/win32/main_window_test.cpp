@@ -68,7 +68,7 @@ TEST(Win32Window, StartsWithTheVersionCaptionTheLayoutAndTheReportControlsOff) {
         Frame frame;
     } controls[] = {
         {IDC_IMAGE_BANNER, kMainWindow.banner.frame},
-        {IDC_TABS, kTabsFrame},
+        {IDC_TABS, kTabsFrame}, // in the gap between the banner and the report
         {IDC_MEMO1, kMainWindow.report.frame},
         {IDC_BUTTON_SHOW, kMainWindow.show.frame},
         {IDC_CHECK_SHABLON, kMainWindow.shablon.frame},

@@ -84,7 +84,7 @@ bool SaveViews(RunningWindow& program, HWND main, const std::filesystem::path& f
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    SetWindowPos(main, nullptr, 0, 0, MulDiv(900, dpi, 96), MulDiv(700, dpi, 96), SWP_NOZORDER);
+    SetWindowPos(main, nullptr, 0, 0, MulDiv(1000, dpi, 96), MulDiv(740, dpi, 96), SWP_NOZORDER);
     return SaveView(program, main, 1, folder / "bets.bmp") &&
            SaveView(program, main, 2, folder / "numbers.bmp") &&
            SaveView(program, main, 0, folder / "report.bmp");

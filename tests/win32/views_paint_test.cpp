@@ -10,6 +10,7 @@
 #include "win32/chart_control.h"
 #include "win32/control_ids.h"
 #include "win32/gdi.h"
+#include "win32/numbers_pane.h"
 #include "win32/table_control.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,18 @@ public:
             }
         return false;
     }
+    // The bands of rows of [left, right) × [top, bottom) that hold a pixel other than
+    // `background`, each ended by a row that holds none: the lines of text there.
+    int InkBands(int left, int top, int right, int bottom, COLORREF background) const {
+        int bands = 0;
+        bool inBand = false;
+        for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
+            const bool ink = AnyInk(left, y, right, y + 1, background);
+            bands += ink && !inBand ? 1 : 0;
+            inBand = ink;
+        }
+        return bands;
+    }
     // Whether some pixel of the box differs from `background`.
     bool AnyInk(int left, int top, int right, int bottom, COLORREF background) const {
         for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
@@ -156,6 +169,7 @@ protected:
     void SetUp() override {
         TableControl::Register(GetModuleHandleW(nullptr));
         ChartControl::Register(GetModuleHandleW(nullptr));
+        NumbersPane::Register(GetModuleHandleW(nullptr));
         parent_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 700, 420, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
     }
@@ -205,6 +219,30 @@ TEST_F(ViewsPaintTest, TheChartsBarsStandWhereItsShapesSay) {
     EXPECT_GE(bars, 6);
     EXPECT_GE(absent, 1);
     EXPECT_GE(texts, 10);
+}
+
+TEST_F(ViewsPaintTest, TheNumbersViewPaintsEveryParagraphOfTheSummaryInItsPlace) {
+    NumbersView view;
+    view.Present(ThirtyDraws(), ExpectedReturn{}, ".");
+    NumbersPane pane(parent_, IDC_NUMBERS_PANE, RECT{0, 0, 1000, 700}, font_.Handle(), view,
+                     [](std::uint64_t) {});
+    ShowWindow(pane.Handle(), SW_SHOW);
+    const Picture picture(pane.Handle());
+    const Frame& summary = pane.Layout().summary;
+    const std::size_t paragraphs = view.Summary().size();
+    ASSERT_GE(paragraphs, 3u);
+    // Each paragraph a line or more, blank between them; none beyond the summary's place.
+    EXPECT_GE(picture.InkBands(summary.left, summary.top, summary.left + summary.width,
+                               summary.top + summary.height, GetSysColor(COLOR_WINDOW)),
+              int(paragraphs));
+    EXPECT_FALSE(picture.AnyInk(summary.left, summary.top + summary.height,
+                                summary.left + summary.width, summary.top + summary.height + 40,
+                                GetSysColor(COLOR_WINDOW)));
+    // Both lists of pairs: a heading and ten pairs each.
+    for (const Frame& pairs : {pane.Layout().pairsMost, pane.Layout().pairsLeast})
+        EXPECT_EQ(picture.InkBands(pairs.left, pairs.top, pairs.left + pairs.width,
+                                   pairs.top + pairs.height, GetSysColor(COLOR_WINDOW)),
+                  11);
 }
 
 TEST_F(ViewsPaintTest, TheTablesSortSelectionAndMarksStandWhereTheViewSays) {
