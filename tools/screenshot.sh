@@ -46,7 +46,8 @@ cmake --build "$build" --target kolomir_screenshot
 # A sanitized build's window on a real display meets the system libraries' own leaks.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tools/lsan-suppressions.txt"
 mkdir -p "$(dirname "${shots[0]}")"
-cd "$root/data/sample"
+# KOLOMIR_DATA: a folder with its own 6x45.txt and bets.txt, such as a real history.
+cd "${KOLOMIR_DATA:-$root/data/sample}"
 dpi=${DPI:-96}
 xvfb-run -a -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi -noreset" "$root/tools/screenshot.sh" --on-display \
     "$build/tests/app/kolomir_screenshot" bets.txt "${shots[@]}"

@@ -3,18 +3,27 @@
 #include "app/main_window.h"
 
 #include "app/bold_button.h"
+#include "app/chart_widget.h"
 #include "app/clickable_label.h"
 #include "app/fitted_picture.h"
 #include "app/on_screen.h"
 #include "app/report_view.h"
+#include "app/table_widget.h"
 #include "app/window_font.h"
+#include "shell/window_layout.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QTabBar>
 
 #include <utility>
 
@@ -22,8 +31,12 @@ namespace kolomir {
 
 namespace {
 
+QRect Place(const Frame& frame) {
+    return {frame.left, frame.top, frame.width, frame.height};
+}
+
 QRect Place(const ControlDesign& control) {
-    return {control.frame.left, control.frame.top, control.frame.width, control.frame.height};
+    return Place(control.frame);
 }
 
 } // namespace
@@ -48,8 +61,8 @@ void TForm1::BuildControls() {
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);
 
-    // No layout manager: every control keeps its place and size when the window is resized.
-    // The picture's own size, which is the design's.
+    // No layout manager: the shell's layout rule places every control (LayOut), so that both
+    // windows look alike at any size. The picture's own size, which is the design's.
     Image_Banner = new ClickableLabel(client);
     Image_Banner->setObjectName(QString::fromUtf8(kMainWindow.banner.name));
     Image_Banner->setGeometry(Place(kMainWindow.banner));
@@ -75,9 +88,15 @@ void TForm1::BuildControls() {
     Check_Shablon->setObjectName(QString::fromUtf8(kMainWindow.shablon.name));
     Check_Shablon->setGeometry(Place(kMainWindow.shablon));
 
-    setTabOrder(Memo1, Button_Show);
+    BuildViews(client);
+    // The view's own control after the tabs; the hidden views' are passed over.
+    setTabOrder(Tabs_Views, Memo1);
+    setTabOrder(Memo1, Table_Bets);
+    setTabOrder(Table_Bets, Table_Numbers);
+    setTabOrder(Table_Numbers, Button_Show);
     setTabOrder(Button_Show, Check_Shablon);
     Memo1->setFocus();
+    client->installEventFilter(this);
 
     DataOpen = new QFileDialog(this);
     DataOpen->setObjectName(QString::fromUtf8(kOpenBetList.name));
@@ -90,6 +109,126 @@ void TForm1::BuildControls() {
     DataSave->setOption(QFileDialog::DontUseNativeDialog);
     DataSave->setFileMode(QFileDialog::AnyFile);
     DataSave->setAcceptMode(QFileDialog::AcceptSave);
+}
+
+void TForm1::BuildViews(QWidget* client) {
+    Tabs_Views = new QTabBar(client);
+    Tabs_Views->setObjectName(QString::fromUtf8(kViewTabsName));
+    Tabs_Views->setGeometry(Place(kTabsFrame));
+    Tabs_Views->setExpanding(false);
+    Tabs_Views->setDrawBase(false);
+    Tabs_Views->setFocusPolicy(Qt::StrongFocus);
+    for (const Words& caption : kViewTabs)
+        Tabs_Views->addTab(QString::fromUtf8(caption.Text()));
+    connect(Tabs_Views, &QTabBar::currentChanged, this,
+            [this](int index) { ShowView(MainView(index), false); });
+
+    Table_Bets = new TableWidget(shell_->Bets(), client);
+    Table_Bets->setObjectName(QStringLiteral("Table_Bets"));
+    Table_Bets->setGeometry(Place(kMainWindow.report));
+    Table_Bets->hide();
+    connect(Table_Bets, &TableWidget::copyTooLarge, this, &TForm1::OfferToSave);
+
+    View_Numbers = new QScrollArea(client);
+    View_Numbers->setObjectName(QStringLiteral("View_Numbers"));
+    View_Numbers->setGeometry(Place(kMainWindow.report));
+    View_Numbers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    View_Numbers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    View_Numbers->setWidgetResizable(false);
+    View_Numbers->hide();
+    numbersParts_ = new QWidget;
+    Chart_Numbers = new ChartWidget(shell_->Numbers(), numbersParts_);
+    Chart_Numbers->setObjectName(QStringLiteral("Chart_Numbers"));
+    Table_Numbers = new TableWidget(shell_->Numbers().Table(), numbersParts_);
+    Table_Numbers->setObjectName(QStringLiteral("Table_Numbers"));
+    connect(Table_Numbers, &TableWidget::copyTooLarge, this, &TForm1::OfferToSave);
+    const auto text = [this](const char* name) {
+        auto* label = new QLabel(numbersParts_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    Label_PairsMost = text("Label_PairsMost");
+    Label_PairsLeast = text("Label_PairsLeast");
+    Label_Summary = text("Label_Summary");
+    Label_Summary->setWordWrap(true);
+    View_Numbers->setWidget(numbersParts_);
+    View_Numbers->viewport()->installEventFilter(this);
+
+    // Ctrl+Tab would otherwise move the focus, as Tab does, in the table and the report area.
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this,
+            [this] { ShowView(shell_->CycleView(false), true); });
+    auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(back, &QShortcut::activated, this, [this] { ShowView(shell_->CycleView(true), true); });
+    auto* backTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    connect(backTab, &QShortcut::activated, this,
+            [this] { ShowView(shell_->CycleView(true), true); });
+}
+
+void TForm1::ShowView(MainView view, bool focus) {
+    if (shell_->CurrentView() != view)
+        shell_->SelectView(view);
+    {
+        const QSignalBlocker quiet(Tabs_Views);
+        Tabs_Views->setCurrentIndex(int(view));
+    }
+    QWidget* const shown[kMainViewCount] = {Memo1, Table_Bets, View_Numbers};
+    QWidget* const keyed[kMainViewCount] = {Memo1, Table_Bets, Table_Numbers};
+    // Shown before the others hide, so that the focus of a hidden one has a place to go.
+    shown[int(view)]->show();
+    for (int i = 0; i < kMainViewCount; ++i)
+        if (i != int(view))
+            shown[i]->hide();
+    if (view == MainView::Numbers)
+        LayOutNumbers();
+    if (focus)
+        keyed[int(view)]->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::LayOut() {
+    const QWidget* client = centralWidget();
+    // Qt's size of the window holds the menu bar, not the frame: at the design's outer size,
+    // the client area is that less the bar.
+    const int bar = height() - client->height();
+    const MainWindowLayout layout =
+        LayOutMainWindow({client->width(), client->height()},
+                         {kMainWindow.outerWidth, kMainWindow.outerHeight - bar});
+    Image_Banner->setGeometry(Place(layout.banner));
+    Tabs_Views->setGeometry(Place(layout.tabs));
+    for (QWidget* view : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Table_Bets),
+                          static_cast<QWidget*>(View_Numbers)})
+        view->setGeometry(Place(layout.view));
+    Button_Show->setGeometry(Place(layout.show));
+    Check_Shablon->setGeometry(Place(layout.shablon));
+    LayOutNumbers();
+}
+
+void TForm1::LayOutNumbers() {
+    const int width = View_Numbers->viewport()->width();
+    const int line = Label_Summary->fontMetrics().lineSpacing();
+    const int summaryWidth = NumbersSummaryWidth(width, line);
+    const int summary = Label_Summary->heightForWidth(summaryWidth);
+    const NumbersLayout parts =
+        kolomir::LayOutNumbers(width, View_Numbers->viewport()->height(), line, summary);
+    numbersParts_->resize(width, parts.height);
+    Chart_Numbers->setGeometry(Place(parts.chart));
+    Table_Numbers->setGeometry(Place(parts.table));
+    Label_PairsMost->setGeometry(Place(parts.pairsMost));
+    Label_PairsLeast->setGeometry(Place(parts.pairsLeast));
+    Label_Summary->setGeometry(Place(parts.summary));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == centralWidget())
+            LayOut();
+        else if (watched == View_Numbers->viewport())
+            LayOutNumbers();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::BuildMenu() {

@@ -24,6 +24,10 @@
 //                   that paints what its ReportArea (shell/report_area.cpp) says is in view
 //   Save report...  WindowShell::SaveReport: the save chooser -> SaveReport
 //                   (shell/save_report.cpp) of the report the shell presented
+//   the views       shell/window_layout.cpp: the tabs, the view area at any size, the Numbers
+//                   view's parts; Table_Bets and Table_Numbers (table_widget.cpp) over the
+//                   shell's TableViews, Chart_Numbers (chart_widget.cpp) over its chart
+//   Export...       WindowShell::Export: the current table view's CSV -> ExportTable
 //   a long job      busy_run.cpp: the busy dialog and its Stop, until the job ends
 //   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (about_dialog.cpp), modal
 // clang-format on
@@ -47,13 +51,18 @@
 class QAction;
 class QCheckBox;
 class QFileDialog;
+class QLabel;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
+class QTabBar;
 
 namespace kolomir {
 
+class ChartWidget;
 class ClickableLabel;
 class ReportView;
+class TableWidget;
 class TAboutForm;
 
 class TForm1 : public QMainWindow, private WindowFront {
@@ -94,9 +103,17 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
+    void BuildViews(QWidget* client);
+    // Places the controls for the client area's size, as the shell's layout says.
+    void LayOut();
+    // Places the Numbers view's parts for its width.
+    void LayOutNumbers();
+    // Shows `view` in the view area and marks its tab; `focus` gives it the keyboard.
+    void ShowView(MainView view, bool focus);
     void BuildMenu();
     void AddMenuItem(QWidget* menu, const MenuItemDesign& item);
     void Command(MenuCommand command);
@@ -132,6 +149,16 @@ private:
     std::unique_ptr<WindowShell> shell_;
 
     ReportView* Memo1 = nullptr;
+    QTabBar* Tabs_Views = nullptr;
+    TableWidget* Table_Bets = nullptr;
+    // The Numbers view scrolls as a whole when its parts do not fit.
+    QScrollArea* View_Numbers = nullptr;
+    QWidget* numbersParts_ = nullptr;
+    ChartWidget* Chart_Numbers = nullptr;
+    TableWidget* Table_Numbers = nullptr;
+    QLabel* Label_PairsMost = nullptr;
+    QLabel* Label_PairsLeast = nullptr;
+    QLabel* Label_Summary = nullptr;
     QPushButton* Button_Show = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     // Menu_File and its items Menu_Open, Menu_SaveReport and Menu_Exit, Menu_Forum and

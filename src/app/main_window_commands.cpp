@@ -5,7 +5,9 @@
 
 #include "app/about_dialog.h"
 #include "app/busy_run.h"
+#include "app/chart_widget.h"
 #include "app/report_view.h"
+#include "app/table_widget.h"
 #include "platform/read_version.h"
 #include "shell/urls.h"
 
@@ -16,6 +18,7 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
@@ -197,7 +200,24 @@ void TForm1::CloseWindow() {
     close();
 }
 
-// The window has no place for the Bets and Numbers views yet.
-void TForm1::ViewsChanged() {}
+void TForm1::ViewsChanged() {
+    Table_Bets->Refresh();
+    Table_Numbers->Refresh();
+    Chart_Numbers->update();
+    const NumbersView& numbers = shell_->Numbers();
+    const auto pairs = [](TextId heading, const std::vector<NumberPair>& list) {
+        QString text = QString::fromUtf8(Tr(heading));
+        for (const NumberPair& pair : list)
+            text += QLatin1Char('\n') + QString::fromStdString(PairText(pair));
+        return text;
+    };
+    Label_PairsMost->setText(pairs(TextId::PairsMost, numbers.MostTogether()));
+    Label_PairsLeast->setText(pairs(TextId::PairsLeast, numbers.LeastTogether()));
+    QStringList summary;
+    for (const std::string& line : numbers.Summary())
+        summary << QString::fromStdString(line);
+    Label_Summary->setText(summary.join(QStringLiteral("\n\n")));
+    LayOutNumbers();
+}
 
 } // namespace kolomir

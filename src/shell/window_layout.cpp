@@ -43,7 +43,7 @@ int PairsHeight(int lineHeight) {
 
 // Wide enough for the table beside the pairs and the summary.
 bool Wide(int width, int lineHeight) {
-    return width >= 60 * lineHeight;
+    return width >= 52 * lineHeight;
 }
 
 // The left column of a wide area.

@@ -8,6 +8,7 @@
 #include "shell/error_box_text.h"
 #include "shell/urls.h"
 #include "shell/window_design.h"
+#include "shell/window_layout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 using namespace kolomir;
 using namespace kolomir::test;
@@ -97,28 +99,51 @@ private slots:
         QCOMPARE(recorder.errors[0].title, caption);
     }
 
+    // Each control at the design's default size, and how it follows a larger window: the view
+    // area grows, "Show" and "Шаблон" keep to the top right. The views share the report area's
+    // place.
     void layout_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        for (const ControlDesign& control :
-             {kMainWindow.banner, kMainWindow.report, kMainWindow.show, kMainWindow.shablon}) {
-            const Frame& frame = control.frame;
-            QTest::newRow(std::string(control.name).c_str())
-                << QString::fromUtf8(control.name)
-                << QRect(frame.left, frame.top, frame.width, frame.height);
-        }
+        QTest::addColumn<int>("moves");  // with the right edge
+        QTest::addColumn<int>("widens"); // with the right edge
+        QTest::addColumn<int>("grows");  // with the bottom edge
+        const auto row = [](std::string_view name, const Frame& frame, int moves, int widens,
+                            int grows) {
+            QTest::newRow(std::string(name).c_str())
+                << QString::fromUtf8(name)
+                << QRect(frame.left, frame.top, frame.width, frame.height) << moves << widens
+                << grows;
+        };
+        row(kMainWindow.banner.name, kMainWindow.banner.frame, 0, 0, 0);
+        row(kViewTabsName, kTabsFrame, 0, 1, 0);
+        row(kMainWindow.report.name, kMainWindow.report.frame, 0, 1, 1);
+        row("Table_Bets", kMainWindow.report.frame, 0, 1, 1);
+        row("View_Numbers", kMainWindow.report.frame, 0, 1, 1);
+        row(kMainWindow.show.name, kMainWindow.show.frame, 1, 0, 0);
+        row(kMainWindow.shablon.name, kMainWindow.shablon.frame, 1, 0, 0);
     }
 
     void layout() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
+        QFETCH(int, moves);
+        QFETCH(int, widens);
+        QFETCH(int, grows);
         Started window(std::nullopt);
         window.program.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
         auto* control = window.program.form->findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->geometry(), geometry);
-        window.program.form->resize(800, 300);
+        // The window can be resized and maximized.
+        QVERIFY(window.program.form->maximumWidth() > 4000);
+        QVERIFY(window.program.form->windowFlags() & Qt::WindowMaximizeButtonHint);
+        window.program.form->resize(kMainWindow.outerWidth + 300, kMainWindow.outerHeight + 150);
+        QCOMPARE(control->geometry(),
+                 geometry.translated(300 * moves, 0).adjusted(0, 0, 300 * widens, 150 * grows));
+        // A smaller window hides what does not fit rather than squeeze it.
+        window.program.form->resize(400, 300);
         QCOMPARE(control->geometry(), geometry);
     }
 
@@ -190,7 +215,7 @@ private slots:
         QCOMPARE(window.recorder.dialogTitles.back(), QStringLiteral("Save report"));
     }
 
-    void focusGoesMemoShowShablon() {
+    void focusGoesTabsMemoShowShablon() {
         Started window;
         window.program.form->show();
         QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
@@ -199,12 +224,53 @@ private slots:
         Find<QWidget>(window.program, "Button_Show")->setEnabled(true);
         Find<QWidget>(window.program, "Check_Shablon")->setEnabled(true);
         QStringList order;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order, (QStringList{"Memo1", "Button_Show", "Check_Shablon"}));
+        QCOMPARE(order, (QStringList{"Memo1", "Button_Show", "Check_Shablon", "Tabs_Views"}));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo1"));
+    }
+
+    // The tabs and Ctrl+Tab / Ctrl+Shift+Tab show one view at a time, the keys giving it the
+    // focus; File > Export... is on only for a table view with rows.
+    void tabsAndCtrlTabSwitchTheViews() {
+        Started window;
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.program.form.get()));
+        auto* tabs = Find<QTabBar>(window.program, "Tabs_Views");
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Bets"));
+        const QStringList views{"Memo1", "Table_Bets", "View_Numbers"};
+        const QStringList keyed{"Memo1", "Table_Bets", "Table_Numbers"};
+        auto* exportItem = Find<QAction>(window.program, "Menu_Export");
+        const auto check = [&](int view, bool exportOn, bool focused) {
+            QCOMPARE(tabs->currentIndex(), view);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(Find<QWidget>(window.program, qPrintable(views[i]))->isVisible(),
+                         i == view);
+            QCOMPARE(exportItem->isEnabled(), exportOn);
+            if (focused)
+                QCOMPARE(QApplication::focusWidget()->objectName(), keyed[view]);
+        };
+        check(0, false, true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        check(1, false, true); // no run yet
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        check(2, true, true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        check(0, false, true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        check(2, true, true);
+
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        ShowReport(window.program);
+        tabs->setCurrentIndex(1);
+        check(1, true, false);
+        tabs->setCurrentIndex(0);
+        check(0, false, false);
     }
 
     // From the keyboard alone: the list opened, Enter runs it.

@@ -3,7 +3,9 @@
 // Takes the README's screenshot: starts the real window in the working directory, opens the
 // bet list given as the first argument through the file-chooser seam, clicks "Show", and
 // saves what the display shows of the window to the PNG file given as the second argument;
-// with a third argument, it then shows the About dialog and saves it there too.
+// with a third argument, it then shows the About dialog and saves it there too. KOLOMIR_VIEW
+// ("bets" or "numbers") picks that view's tab first, and KOLOMIR_SIZE ("900x700") resizes the
+// window to show it larger.
 #include "app/program.h"
 #include "app/window_font.h"
 
@@ -12,6 +14,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,6 +52,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the run did not produce a report\n");
         return 1;
     }
+
+    const QString view = qEnvironmentVariable("KOLOMIR_VIEW");
+    if (!view.isEmpty())
+        Form1.findChild<QTabBar*>(QStringLiteral("Tabs_Views"))
+            ->setCurrentIndex(view == QLatin1String("bets") ? 1 : 2);
+    const QStringList size = qEnvironmentVariable("KOLOMIR_SIZE").split(QLatin1Char('x'));
+    if (size.size() == 2)
+        Form1.resize(size[0].toInt(), size[1].toInt());
 
     const auto grab = [](QWidget& window, const QString& path) {
         const QRect frame = window.frameGeometry();

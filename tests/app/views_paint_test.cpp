@@ -6,10 +6,17 @@
 #include "app/table_widget.h"
 #include "app/window_font.h"
 #include "model/model.h"
+#include "platform/decimal_separator.h"
 #include "report/number_stats.h"
+#include "report/run_check.h"
 #include "shell/numbers_view.h"
+#include "shell/texts.h"
+#include "window_fixture.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 
 #include <cmath>
@@ -40,6 +47,20 @@ QImage Grab(QWidget& widget) {
 // The image's pixel at a point given in the widget's own device pixels.
 QColor DevicePixel(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
+}
+
+// Red, or the red edge of a smoothed glyph.
+bool Reddish(const QColor& colour) {
+    return colour.red() > 150 && colour.green() < 110 && colour.blue() < 110;
+}
+
+int RedPixels(QWidget& widget) {
+    const QImage image = Grab(widget);
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += Reddish(image.pixelColor(x, y)) ? 1 : 0;
+    return red;
 }
 
 } // namespace
@@ -114,10 +135,7 @@ private slots:
 
         const QImage image = Grab(*widget.viewport());
         const double ratio = widget.devicePixelRatioF();
-        // Red, or the red edge of a smoothed glyph.
-        const auto reddish = [](const QColor& colour) {
-            return colour.red() > 150 && colour.green() < 110 && colour.blue() < 110;
-        };
+        const auto reddish = Reddish;
         const auto at = [&](int x, int y) {
             return image.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
         };
@@ -140,6 +158,48 @@ private slots:
         for (int y = rows[0].y; y < rows[0].y + rows[0].height; ++y)
             for (int x = number.x; x < number.x + number.width; ++x)
                 QVERIFY(!reddish(at(x, y)));
+    }
+
+    // The main window shows what its shell holds once a "Show" has run: the bets with the
+    // latest draw's numbers in red, and the Numbers view's pairs and summary with the bets' own
+    // return.
+    void theWindowShowsTheShellsViewsAfterAShow() {
+        using namespace kolomir::test;
+        Started window;
+        window.program.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.program.form.get()));
+        auto* tabs = Find<QTabBar>(window.program, "Tabs_Views");
+        auto* bets = Find<TableWidget>(window.program, "Table_Bets");
+        tabs->setCurrentIndex(1);
+        QVERIFY(bets->isVisible());
+        QCOMPARE(RedPixels(*bets->viewport()), 0);
+
+        OpenList(window.program, window.recorder,
+                 window.folder.Write(QStringLiteral("bets.txt"), kExampleBets));
+        ShowReport(window.program);
+        QVERIFY(RedPixels(*bets->viewport()) > 20);
+
+        tabs->setCurrentIndex(2);
+        const Model& model = *window.program.model;
+        NumbersView expected;
+        expected.Present(std::make_shared<const NumberStats>(CountNumbers(model)),
+                         ExpectedTicketReturn(model), LocaleDecimalSeparator());
+        expected.SetActual(Total(CheckBets(model)));
+        QStringList summary;
+        for (const std::string& line : expected.Summary())
+            summary << QString::fromStdString(line);
+        QCOMPARE(Find<QLabel>(window.program, "Label_Summary")->text(),
+                 summary.join(QStringLiteral("\n\n")));
+        const QStringList most =
+            Find<QLabel>(window.program, "Label_PairsMost")->text().split(QLatin1Char('\n'));
+        QCOMPARE(most.size(), 11);
+        QCOMPARE(most[0], QString::fromUtf8(Tr(TextId::PairsMost)));
+        QCOMPARE(most[1], QString::fromStdString(PairText(expected.MostTogether()[0])));
+        // The chart fills the view's width and is drawn from shapes for its size.
+        auto* chart = Find<ChartWidget>(window.program, "Chart_Numbers");
+        QCOMPARE(chart->width(),
+                 Find<QScrollArea>(window.program, "View_Numbers")->viewport()->width());
+        QVERIFY(!chart->Shapes().empty());
     }
 };
 
