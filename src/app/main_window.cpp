@@ -157,7 +157,7 @@ void TForm1::BuildViews(QWidget* client) {
     View_Numbers->setWidget(numbersParts_);
     View_Numbers->viewport()->installEventFilter(this);
 
-    // Ctrl+Tab would otherwise move the focus, as Tab does, in the table and the report area.
+    // Shortcuts of the whole window: the keys switch the views wherever the focus is.
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this,
             [this] { ShowView(shell_->CycleView(false), true); });

@@ -337,8 +337,10 @@ void WindowShell::Export() {
         return;
     Command([this] {
         // The rows on show now: a source never changes, and a later Show gives a new one.
-        const std::shared_ptr<const TableSource> table =
-            view_ == MainView::Bets ? bets_.Source() : numbers_.Table().Source();
+        const TableView* current = CurrentTable();
+        if (!current)
+            return;
+        const std::shared_ptr<const TableSource> table = current->Source();
         const std::optional<std::string> path = front_.PickFileToSave(kExportTable);
         if (!path)
             return;

@@ -141,14 +141,22 @@ void WindowShell::PresentBets(std::shared_ptr<const BetsTable> table) {
     EnableExport();
 }
 
+const TableView* WindowShell::CurrentTable() const {
+    switch (view_) {
+    case MainView::Bets:
+        return &bets_;
+    case MainView::Numbers:
+        return &numbers_.Table();
+    case MainView::Report:
+        break;
+    }
+    return nullptr;
+}
+
 bool WindowShell::ExportEnabled() const {
-    // A reference, not a pointer that a view outside the switch would leave null: the
-    // optimised cross-build warns of that null as an error.
-    if (view_ == MainView::Report)
-        return false;
-    const TableView& table = view_ == MainView::Bets ? bets_ : numbers_.Table();
-    const TableSource& source = *table.Source();
-    return source.CanExport() && source.RowCount() > 0;
+    const TableView* table = CurrentTable();
+    const TableSource* source = table ? table->Source().get() : nullptr;
+    return source && source->CanExport() && source->RowCount() > 0;
 }
 
 void WindowShell::EnableExport() {

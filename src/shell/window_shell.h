@@ -144,6 +144,8 @@ private:
                       bool abandonOnStop);
     // Shows `table` (null: none) in the Bets view and its sums in the Numbers view's summary.
     void PresentBets(std::shared_ptr<const BetsTable> table);
+    // The current view's table; none for the Report view.
+    const TableView* CurrentTable() const;
     // Tells the window whether File > Export... has something to write.
     void EnableExport();
     // Runs the check into a fresh store; gives the job, or null when it was stopped.
