@@ -8,6 +8,8 @@
 # Usage: [DPI=192] tools/screenshot-windows.sh [BUILD_DIR] [OUT.png] [ABOUT.png]
 #   defaults: build/windows and docs/window-windows.png; ABOUT.png, if given, gets the About
 #   dialog. DPI (96 unless given) goes to wine's LogPixels, as Windows' display scaling does.
+#   VIEWS=DIR also saves the Bets and Numbers views, in a larger window, as
+#   DIR/bets-windows-DPI.png and DIR/numbers-windows-DPI.png.
 set -euo pipefail
 
 if [[ ${1:-} == --on-display ]]; then
@@ -40,6 +42,10 @@ fi
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 cd "$root/data/sample"
+views=${VIEWS:+$(realpath -m "$VIEWS")}
+if [[ -n $views ]]; then
+    export KOLOMIR_SHOT_VIEWS="Z:$shots"
+fi
 xvfb-run -a -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi" \
     "$root/tools/screenshot-windows.sh" --on-display \
     wine "$build/tests/win32/kolomir_win32_screenshot.exe" "$build/src/win32/kolomir.exe" \
@@ -49,4 +55,10 @@ python3 "$root/src/win32/make_pictures.py" png "$shots/window.bmp" "$out"
 if [[ -n $about ]]; then
     python3 "$root/src/win32/make_pictures.py" png "$shots/about.bmp" "$about"
 fi
-echo "saved $out${about:+ $about}"
+if [[ -n $views ]]; then
+    mkdir -p "$views"
+    for view in bets numbers; do
+        python3 "$root/src/win32/make_pictures.py" png "$shots/$view.bmp" "$views/$view-windows-$dpi.png"
+    done
+fi
+echo "saved $out${about:+ $about}${views:+ and the views in $views}"

@@ -10,12 +10,20 @@
 #define KOLOMIR_REPORT_CLASS L"KolomirReportView"
 #define KOLOMIR_ABOUT_CLASS L"KolomirTAboutForm"
 #define KOLOMIR_BUSY_CLASS L"KolomirBusy"
+#define KOLOMIR_TABLE_CLASS L"KolomirTableView"
+#define KOLOMIR_CHART_CLASS L"KolomirChartView"
+#define KOLOMIR_NUMBERS_CLASS L"KolomirNumbersView"
 
 // Controls of the main window.
 #define IDC_MEMO1 101
 #define IDC_BUTTON_SHOW 102
 #define IDC_CHECK_SHABLON 103
 #define IDC_IMAGE_BANNER 104
+#define IDC_TABS 105
+#define IDC_TABLE_BETS 106
+#define IDC_TABLE_NUMBERS 107
+#define IDC_CHART_NUMBERS 108
+#define IDC_NUMBERS_PANE 109
 
 // The menu items are numbered by their commands (shell/window_design.h), from 201.
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace kolomir::win32 {
 
@@ -108,6 +109,32 @@ std::wstring Wide(std::string_view text) {
 
 std::string Narrow(std::wstring_view text) {
     return Utf8FromWide(text);
+}
+
+bool PutOnClipboard(HWND owner, std::string_view utf8) {
+    std::wstring text;
+    const std::wstring wide = Wide(utf8);
+    text.reserve(wide.size() + wide.size() / 16);
+    for (const wchar_t c : wide) {
+        if (c == L'\n')
+            text += L'\r';
+        text += c;
+    }
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    if (memory == nullptr)
+        return false;
+    std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    if (!OpenClipboard(owner)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!put)
+        GlobalFree(memory);
+    CloseClipboard();
+    return put;
 }
 
 HBITMAP LoadPicture(HINSTANCE instance, int picture, int twice) {

@@ -24,6 +24,8 @@ public:
     /// "MS Sans Serif" of `points` at the system's dpi, or its scalable twin where the bitmap
     /// face has no such size.
     explicit Font(int points, bool bold = false, bool underline = false);
+    /// The font `description` tells.
+    explicit Font(const LOGFONTW& description) : font_(CreateFontIndirectW(&description)) {}
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -43,6 +45,10 @@ private:
 std::wstring Wide(std::string_view text);
 /// UTF-16 `text` as UTF-8.
 std::string Narrow(std::wstring_view text);
+
+/// Puts UTF-8 `text` on the clipboard as UTF-16, each '\n' as the "\r\n" Windows programs
+/// expect, for `owner`; false when the clipboard could not be had.
+bool PutOnClipboard(HWND owner, std::string_view text);
 
 /// The bitmap resource `picture` of `instance`, or on a scaled screen its twin of twice the size
 /// `twice`, which DrawPictureFitted shrinks to the frame sharp; null when there is none.

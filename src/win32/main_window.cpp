@@ -4,7 +4,10 @@
 
 #include "platform/read_version.h"
 #include "platform/utf16.h"
+#include "shell/numbers_view.h"
 #include "win32/control_ids.h"
+
+#include <commctrl.h>
 
 #include <utility>
 
@@ -36,6 +39,11 @@ void TForm1::Register(HINSTANCE instance) {
                                                  GetSystemMetrics(SM_CYSMICON), 0));
     RegisterClassExW(&type);
     ReportPane::Register(instance);
+    TableControl::Register(instance);
+    ChartControl::Register(instance);
+    NumbersPane::Register(instance);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
 }
 
 TForm1::TForm1(Model& model, HINSTANCE instance, const std::wstring& programPath,
@@ -83,7 +91,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BuildControls() {
-    // No layout manager: every control keeps its place and size when the window is resized.
+    // Every control at its design place; WM_SIZE moves them by the shell's rule.
     Image_Banner = Control(window_, L"STATIC", kMainWindow.banner, SS_OWNERDRAW | SS_NOTIFY,
                            IDC_IMAGE_BANNER, font_.Handle());
     // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
@@ -97,7 +105,71 @@ void TForm1::BuildControls() {
                           IDC_BUTTON_SHOW, boldFont_.Handle());
     Check_Shablon = Control(window_, L"BUTTON", kMainWindow.shablon, BS_AUTOCHECKBOX | WS_TABSTOP,
                             IDC_CHECK_SHABLON, font_.Handle());
+    // The tab bar is no Tab stop: Tab goes from the view to "Show" as before, and Ctrl+Tab or
+    // the mouse picks a view.
+    const ControlDesign tabs{kViewTabsName, kTabsFrame, ""};
+    Tabs_Views = Control(window_, WC_TABCONTROLW, tabs, WS_CLIPSIBLINGS, IDC_TABS, font_.Handle());
+    for (int i = 0; i < kMainViewCount; ++i) {
+        std::wstring caption = Wide(kViewTabs[i].Text());
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption.data();
+        SendMessageW(Tabs_Views, TCM_INSERTITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+    }
+    Table_Bets = std::make_unique<TableControl>(
+        window_, IDC_TABLE_BETS, memo, font_.Handle(), shell_->Bets(),
+        [this](std::uint64_t bytes) { OfferToSave(bytes); });
+    Pane_Numbers = std::make_unique<NumbersPane>(
+        window_, IDC_NUMBERS_PANE, memo, font_.Handle(), shell_->Numbers(),
+        [this](std::uint64_t bytes) { OfferToSave(bytes); });
+    ShowWindow(Table_Bets->Handle(), SW_HIDE);
     SetFocus(Memo1->Handle());
+}
+
+void TForm1::LayOut() {
+    if (Tabs_Views == nullptr)
+        return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return; // minimized
+    // The client area the window has at its default outer size, with the frame and the menu
+    // bar it has now.
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const int frameWidth = (outer.right - outer.left) - client.right;
+    const int frameHeight = (outer.bottom - outer.top) - client.bottom;
+    const int dpi = SystemDpi();
+    const auto design = [dpi](int pixels) { return MulDiv(pixels, 96, dpi); };
+    const MainWindowLayout layout =
+        LayOutMainWindow({design(client.right), design(client.bottom)},
+                         {design(Scaled(kMainWindow.outerWidth) - frameWidth),
+                          design(Scaled(kMainWindow.outerHeight) - frameHeight)});
+    const auto place = [](HWND control, const Frame& frame) {
+        SetWindowPos(control, nullptr, Scaled(frame.left), Scaled(frame.top), Scaled(frame.width),
+                     Scaled(frame.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    place(Image_Banner, layout.banner);
+    place(Tabs_Views, layout.tabs);
+    place(Memo1->Handle(), layout.view);
+    place(Table_Bets->Handle(), layout.view);
+    place(Pane_Numbers->Handle(), layout.view);
+    place(Button_Show, layout.show);
+    place(Check_Shablon, layout.shablon);
+    InvalidateRect(Image_Banner, nullptr, FALSE);
+}
+
+void TForm1::ShowView(MainView view) {
+    SendMessageW(Tabs_Views, TCM_SETCURSEL, WPARAM(view), 0);
+    const HWND views[] = {Memo1->Handle(), Table_Bets->Handle(), Pane_Numbers->Handle()};
+    const HWND shown = views[int(view)];
+    ShowWindow(shown, SW_SHOW);
+    for (const HWND other : views)
+        if (other != shown)
+            ShowWindow(other, SW_HIDE);
+    // The keyboard goes to what the view shows: the Numbers view's table.
+    focus_ = view == MainView::Numbers ? Pane_Numbers->Table() : shown;
+    SetFocus(focus_);
 }
 
 void TForm1::FormCreate(const std::wstring& programPath) {
@@ -153,6 +225,12 @@ void TForm1::ShowCentred() {
 }
 
 bool TForm1::TranslateNavigation(MSG& message) {
+    // Ctrl+Tab and Ctrl+Shift+Tab go through the views wherever the focus is in the window.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0 &&
+        (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
+        ShowView(shell_->CycleView(GetKeyState(VK_SHIFT) < 0));
+        return true;
+    }
     // A button outside a dialog box is nobody's default button, so Windows would give Enter to
     // the window, which does nothing with it; "Show" takes it, as it takes Space.
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
@@ -188,6 +266,19 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         DrawPictureFitted(item->hDC, banner_, item->rcItem);
         return TRUE;
     }
+    case WM_NOTIFY: {
+        const auto* note = reinterpret_cast<const NMHDR*>(l);
+        if (note->hwndFrom == Tabs_Views && note->code == TCN_SELCHANGE) {
+            const auto view = MainView(SendMessageW(Tabs_Views, TCM_GETCURSEL, 0, 0));
+            shell_->SelectView(view);
+            ShowView(view);
+            return 0;
+        }
+        break;
+    }
+    case WM_SIZE:
+        LayOut();
+        return 0;
     case WM_SETCURSOR:
         // The banner is a link: the hand says so.
         if (reinterpret_cast<HWND>(w) == Image_Banner) {
@@ -236,6 +327,9 @@ void TForm1::Command(int id) {
         return;
     case MenuCommand::SaveReport:
         Menu_SaveReportClick();
+        return;
+    case MenuCommand::Export:
+        Menu_ExportClick();
         return;
     case MenuCommand::Exit:
         Menu_ExitClick();

@@ -15,9 +15,14 @@
 //                   window's thread -> ShowHide_Instrument
 //   Show            WindowShell::Show -> RunCheck into a ReportStore, laid out for Memo1, off
 //                   the window's thread -> PresentLayout -> Memo1, a ReportPane
-//                   (report_pane.cpp) painting with GDI what its ReportArea says is in view
+//                   (report_pane.cpp) painting with GDI what its ReportArea says is in view;
+//                   the same run fills the shell's Bets and Numbers views -> ViewsChanged ->
+//                   Table_Bets (table_control.cpp) and Pane_Numbers (numbers_pane.cpp,
+//                   chart_control.cpp) paint them anew
+//   tabs, size      Tabs_Views or Ctrl+Tab -> WindowShell::SelectView / CycleView -> ShowView;
+//                   WM_SIZE -> LayOutMainWindow places every control
 //   Save report...  WindowShell::SaveReport -> GetSaveFileNameW -> SaveReport of the report
-//                   the shell presented
+//                   the shell presented;  Export... -> WindowShell::Export of the view's table
 //   a long job      WaitPainting up to the threshold, then WaitBusy: the busy dialog
 //                   (busy_dialog.cpp) and its Stop, until the job ends
 //   Forum, banner   ShellExecuteW;  About... -> TAboutForm (about_dialog.cpp), modal
@@ -31,7 +36,9 @@
 #include "shell/window_shell.h"
 #include "win32/control_ids.h"
 #include "win32/gdi.h"
+#include "win32/numbers_pane.h"
 #include "win32/report_pane.h"
+#include "win32/table_control.h"
 
 #include <windows.h>
 
@@ -79,6 +86,10 @@ private:
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void BuildControls();
     void BuildMenu();
+    // Places the controls for the client area's present size, by the shell's rule.
+    void LayOut();
+    // Shows `view` alone in the view area, its tab picked, and gives it the focus.
+    void ShowView(MainView view);
     void FormCreate(const std::wstring& programPath);
     void Command(int id);
     void OfferToSave(std::uint64_t bytes);
@@ -87,6 +98,7 @@ private:
 
     void Menu_OpenClick();
     void Menu_SaveReportClick();
+    void Menu_ExportClick();
     void Menu_ExitClick();
     void Menu_AboutClick();
     void Menu_ForumClick();
@@ -131,6 +143,10 @@ private:
     std::optional<std::wstring> answerSave_;
 
     std::unique_ptr<ReportPane> Memo1;
+    // The tab bar over the view area, and the Bets and Numbers views that share it with Memo1.
+    HWND Tabs_Views = nullptr;
+    std::unique_ptr<TableControl> Table_Bets;
+    std::unique_ptr<NumbersPane> Pane_Numbers;
     HWND Button_Show = nullptr;
     // Menu_File and its items, Menu_Forum and Menu_About, made from the design; the items are
     // found by their commands' numbers.

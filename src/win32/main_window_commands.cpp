@@ -49,6 +49,10 @@ void TForm1::Menu_SaveReportClick() {
     shell_->SaveReport();
 }
 
+void TForm1::Menu_ExportClick() {
+    shell_->Export();
+}
+
 void TForm1::OfferToSave(std::uint64_t bytes) {
     shell_->CopyRefused(bytes);
 }
@@ -193,6 +197,9 @@ void TForm1::CloseWindow() {
 }
 
 // The window has no place for the Bets and Numbers views yet.
-void TForm1::ViewsChanged() {}
+void TForm1::ViewsChanged() {
+    Table_Bets->Refresh();
+    Pane_Numbers->Refresh();
+}
 
 } // namespace kolomir::win32

@@ -41,28 +41,7 @@ void ReportPane::Copy() {
         copyTooLarge_(copy.refused);
     if (copy.text.empty())
         return;
-    // Windows programs expect "\r\n" between the lines of a clipboard text.
-    std::wstring text;
-    const std::wstring wide = Wide(copy.text);
-    text.reserve(wide.size() + wide.size() / 16);
-    for (const wchar_t c : wide) {
-        if (c == L'\n')
-            text += L'\r';
-        text += c;
-    }
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    if (memory == nullptr)
-        return;
-    std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    if (!OpenClipboard(window_)) {
-        GlobalFree(memory);
-        return;
-    }
-    EmptyClipboard();
-    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
-        GlobalFree(memory);
-    CloseClipboard();
+    PutOnClipboard(window_, copy.text);
 }
 
 void ReportPane::SelectAll() {

@@ -21,10 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -97,6 +101,34 @@ public:
         data.cbData = DWORD(wide.size() * sizeof(wchar_t));
         data.lpData = const_cast<wchar_t*>(wide.data());
         SendMessageW(Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    /// Answers the next save dialog with `path`.
+    void AnswerSave(const std::filesystem::path& path) const {
+        const std::wstring wide = path.wstring();
+        COPYDATASTRUCT data{};
+        data.dwData = KOLOMIR_ANSWER_SAVE;
+        data.cbData = DWORD(wide.size() * sizeof(wchar_t));
+        data.lpData = const_cast<wchar_t*>(wide.data());
+        SendMessageW(Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    /// A key as the message loop meets it, to `to`, with `held` (Ctrl, Shift) down; whether the
+    /// window's navigation took it.
+    bool Key(HWND to, WPARAM key, std::initializer_list<int> held) const {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        for (const int modifier : held)
+            keys[modifier] = 0x80;
+        SetKeyboardState(keys);
+        MSG message{to, WM_KEYDOWN, key, 0, 0, {}};
+        const bool taken = form_->TranslateNavigation(message);
+        if (!taken) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        for (const int modifier : held)
+            keys[modifier] = 0;
+        SetKeyboardState(keys);
+        return taken;
     }
     /// File > Open of the folder's bet list.
     void OpenBets() const {
@@ -318,6 +350,115 @@ TEST(Win32WindowHere, ALongSaveShowsTheBusyDialogAndStopLeavesTheFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// The view area's three views: the tab bar and Ctrl+Tab show one at a time, "Show" fills the
+// Bets table and File > Export... writes the table on show; a larger window gives the view
+// area the room and takes "Show" along.
+TEST(Win32WindowHere, TabsSwitchTheViewsWhichShowFillsAndExportWrites) {
+    HeldWindow window({});
+    const HWND tabs = GetDlgItem(window.Main(), IDC_TABS);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), kMainViewCount);
+    for (int i = 0; i < kMainViewCount; ++i) {
+        wchar_t text[64] = L"";
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        SendMessageW(tabs, TCM_GETITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+        EXPECT_EQ(test::Utf8(text), kViewTabs[i].Text());
+    }
+    const HWND views[] = {GetDlgItem(window.Main(), IDC_MEMO1),
+                          GetDlgItem(window.Main(), IDC_TABLE_BETS),
+                          GetDlgItem(window.Main(), IDC_NUMBERS_PANE)};
+    const auto shown = [&] {
+        int visible = -1;
+        for (int i = 0; i < kMainViewCount; ++i)
+            if (IsWindowVisible(views[i]))
+                visible = visible == -1 ? i : -2; // two at once
+        return visible;
+    };
+    ASSERT_EQ(shown(), 0);
+    const HMENU bar = GetMenu(window.Main());
+    const auto exportOn = [bar] {
+        return (GetMenuState(bar, UINT(MenuCommand::Export), MF_BYCOMMAND) & MF_GRAYED) == 0;
+    };
+    EXPECT_FALSE(exportOn());
+
+    // Ctrl+Tab onwards from wherever the focus is, round to the first; Ctrl+Shift+Tab back.
+    const struct {
+        std::initializer_list<int> held;
+        int view;
+    } steps[] = {{{VK_CONTROL}, 1},
+                 {{VK_CONTROL}, 2},
+                 {{VK_CONTROL}, 0},
+                 {{VK_CONTROL, VK_SHIFT}, 2},
+                 {{VK_CONTROL, VK_SHIFT}, 1}};
+    for (const auto& step : steps) {
+        EXPECT_TRUE(window.Key(GetFocus(), VK_TAB, step.held));
+        EXPECT_EQ(shown(), step.view);
+        EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), step.view);
+        EXPECT_TRUE(GetFocus() != nullptr &&
+                    (GetFocus() == views[step.view] || IsChild(views[step.view], GetFocus())));
+    }
+    // The Numbers view has its table from the history alone.
+    SendMessageW(tabs, TCM_SETCURFOCUS, 2, 0);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_TRUE(exportOn());
+
+    // "Show" fills the Bets table: Ctrl+A, Ctrl+C there gives its header and both bets.
+    SendMessageW(tabs, TCM_SETCURFOCUS, 1, 0);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(exportOn());
+    window.OpenBets();
+    window.Command(IDC_BUTTON_SHOW);
+    EXPECT_TRUE(exportOn());
+    window.Key(views[1], 'A', {VK_CONTROL});
+    window.Key(views[1], 'C', {VK_CONTROL});
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    std::wstring copied;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        copied = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), L'\n'), 3) << test::Utf8(copied);
+    EXPECT_NE(copied.find(L"3 11 17 25 38 44"), std::wstring::npos) << test::Utf8(copied);
+
+    // File > Export... writes the Bets table as CSV.
+    test::TempDir folder;
+    const std::filesystem::path exported = folder.Path() / "bets.csv";
+    window.AnswerSave(exported);
+    window.Command(int(MenuCommand::Export));
+    const std::string csv = test::ReadWhole(exported);
+    EXPECT_EQ(csv.rfind("position,", 0), 0u) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
+
+    // A larger window: the view area takes the room, "Show" keeps to the right edge.
+    const auto frameOf = [&](HWND control) {
+        RECT at{};
+        GetWindowRect(control, &at);
+        MapWindowPoints(nullptr, window.Main(), reinterpret_cast<POINT*>(&at), 2);
+        return at;
+    };
+    const HWND show = GetDlgItem(window.Main(), IDC_BUTTON_SHOW);
+    const RECT viewBefore = frameOf(views[1]);
+    const RECT showBefore = frameOf(show);
+    RECT outer{};
+    GetWindowRect(window.Main(), &outer);
+    SetWindowPos(window.Main(), nullptr, 0, 0, outer.right - outer.left + Scaled(200),
+                 outer.bottom - outer.top + Scaled(100), SWP_NOMOVE | SWP_NOZORDER);
+    const RECT viewAfter = frameOf(views[1]);
+    const RECT showAfter = frameOf(show);
+    EXPECT_EQ(viewAfter.left, viewBefore.left);
+    EXPECT_EQ(viewAfter.right - viewBefore.right, Scaled(200));
+    EXPECT_EQ(viewAfter.bottom - viewBefore.bottom, Scaled(100));
+    EXPECT_EQ(showAfter.left - showBefore.left, Scaled(200));
+    EXPECT_EQ(showAfter.top, showBefore.top);
+    // The hidden views are laid out too, ready to show.
+    EXPECT_EQ(frameOf(views[0]).right, viewAfter.right);
+    EXPECT_EQ(frameOf(views[2]).bottom, viewAfter.bottom);
 }
 
 // A window larger than the work area, as the main window at 192 dpi on a small screen, is cut

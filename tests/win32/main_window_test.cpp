@@ -5,6 +5,7 @@
 
 #include "../cli/run_program.h"
 #include "shell/urls.h"
+#include "shell/window_layout.h"
 #include "support/temp_dir.h"
 #include "win32/control_ids.h"
 #include "window_driver.h"
@@ -67,6 +68,7 @@ TEST(Win32Window, StartsWithTheVersionCaptionTheLayoutAndTheReportControlsOff) {
         Frame frame;
     } controls[] = {
         {IDC_IMAGE_BANNER, kMainWindow.banner.frame},
+        {IDC_TABS, kTabsFrame}, // in the gap between the banner and the report
         {IDC_MEMO1, kMainWindow.report.frame},
         {IDC_BUTTON_SHOW, kMainWindow.show.frame},
         {IDC_CHECK_SHABLON, kMainWindow.shablon.frame},

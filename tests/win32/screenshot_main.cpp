@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's picture of the Windows window: kolomir.exe started in a folder with a
 // history and a bet list, the list opened and "Show" clicked, then the window as the screen
-// shows it saved as a BMP; with a second file, the About dialog as well.
+// shows it saved as a BMP; with a second file, the About dialog as well. With KOLOMIR_SHOT_VIEWS
+// naming a folder, the window is then made larger and its Bets and Numbers views are saved there
+// too, as bets.bmp and numbers.bmp.
 //
 // Usage: kolomir_win32_screenshot KOLOMIR.EXE FOLDER OUT.bmp [ABOUT.bmp]
 
 #include "win32/control_ids.h"
 #include "window_driver.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -66,6 +71,25 @@ HWND FindAbout(HWND owner) {
     return found;
 }
 
+// Picks the tab of `view` as a click would, then saves the window as `file`.
+bool SaveView(RunningWindow& program, HWND main, int view, const std::filesystem::path& file) {
+    // Without TCS_BUTTONS, moving the tabs' focus picks the tab and tells the window so.
+    SendMessageW(program.Control(IDC_TABS), TCM_SETCURFOCUS, WPARAM(view), 0);
+    Sleep(1500);
+    return SaveWindow(main, file);
+}
+
+// The views in a window larger than the design's, where they have room to show.
+bool SaveViews(RunningWindow& program, HWND main, const std::filesystem::path& folder) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    SetWindowPos(main, nullptr, 0, 0, MulDiv(1000, dpi, 96), MulDiv(740, dpi, 96), SWP_NOZORDER);
+    return SaveView(program, main, 1, folder / "bets.bmp") &&
+           SaveView(program, main, 2, folder / "numbers.bmp") &&
+           SaveView(program, main, 0, folder / "report.bmp");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -119,5 +143,7 @@ int wmain(int argc, wchar_t** argv) {
         PostMessageW(about, WM_COMMAND, IDC_BUTTON_CLOSE, 0);
         Sleep(300);
     }
+    if (const wchar_t* views = _wgetenv(L"KOLOMIR_SHOT_VIEWS"); views != nullptr && *views != 0)
+        return SaveViews(program, main, views) ? 0 : 1;
     return 0;
 }
