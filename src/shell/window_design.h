@@ -56,7 +56,9 @@ enum class MenuCommand {
     SaveReport = 202,
     Exit = 203,
     Forum = 204,
-    About = 205
+    About = 205,
+    AddDraw = 206,
+    PasteDraws = 207
 };
 
 /// One item of a menu. No caption holds an accelerator letter and no item has a shortcut key.
@@ -80,8 +82,13 @@ inline constexpr MenuItemDesign kFileMenu[] = {
     {"Menu_SaveReport", TextId::SaveReportItem, MenuCommand::SaveReport, false},
     {"Menu_Exit", "Exit", MenuCommand::Exit},
 };
+inline constexpr MenuItemDesign kDrawsMenu[] = {
+    {"Menu_AddDraw", TextId::AddDrawItem, MenuCommand::AddDraw},
+    {"Menu_PasteDraws", TextId::PasteDrawsItem, MenuCommand::PasteDraws},
+};
 inline constexpr MenuDesign kMenuBar[] = {
     {{"Menu_File", "File"}, kFileMenu},
+    {{"Menu_Draws", TextId::DrawsMenu}, kDrawsMenu},
     {{"Menu_Forum", "Forum", MenuCommand::Forum}, {}},
     {{"Menu_About", "About...", MenuCommand::About}, {}},
 };

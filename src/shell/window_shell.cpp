@@ -69,7 +69,12 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
         try {
             skipped = StartUp(model_);
         } catch (const ReadError& error) {
-            front_.ShowError(applicationTitle_, HistoryErrorText(error));
+            // A first start: the player may have the history made, and fill it from the
+            // Draws menu; the question says what the error box would.
+            if (error.Problem() != ReadProblem::FileMissing)
+                front_.ShowError(applicationTitle_, HistoryErrorText(error));
+            else if (OfferNewHistory(MissingHistoryQuestion(error)))
+                ReloadHistory();
             return;
         }
         if (!skipped.Empty())

@@ -9,6 +9,7 @@
 // its report area report_area.h, the boxes' texts messages.h; the window itself
 // (window_front.h) only draws, asks and shows.
 
+#include "files/new_draw.h"
 #include "files/read_bets.h"
 #include "model/model.h"
 #include "platform/read_version.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -76,6 +78,14 @@ public:
     /// has made a report. A Stop leaves the file as it was; a read-only file is replaced only
     /// when the player agrees.
     void SaveReport();
+    /// Draws > Add draw...: the player types a draw into the dialog; a draw that is not the next
+    /// one, or that the history holds with other numbers, is added only when he confirms. The
+    /// draw goes into the history (AddDrawsToHistory), which is then read again as at start, and
+    /// a report on show is made anew from it. Where the history is missing, offers to make it.
+    void AddDraw();
+    /// Draws > Paste draws...: the player pastes results lines and ticks the new draws to add;
+    /// the rest as AddDraw.
+    void PasteDraws();
     /// A copy of `bytes` that the clipboard cannot take: offers to save the whole report
     /// instead.
     void CopyRefused(std::uint64_t bytes);
@@ -107,6 +117,17 @@ private:
                       bool abandonOnStop);
     // Runs the check into a fresh store; gives the job, or null when it was stopped.
     std::shared_ptr<RunJob> RunCheckJob();
+    // The history's bytes for adding draws to it; where it is missing, the player may have an
+    // empty one made (nothing when he will not).
+    std::optional<std::string> HistoryToAddTo();
+    // Makes the empty history `error` found missing when the player agrees to `question`; gives
+    // whether it was made.
+    bool OfferNewHistory(const std::string& question);
+    // Writes `draws` after the history that held `read`, reads it again and refreshes the
+    // report; gives whether the report is to be made anew.
+    bool WriteDraws(const std::string& read, std::span<const NewDraw> draws);
+    // Reads the history into the model as start-up does, warning of skipped lines.
+    void ReloadHistory();
 
     Model& model_;
     WindowFront& front_;
