@@ -49,12 +49,11 @@ void WindowShell::ReloadHistory() {
                            WithPath(SkippedLinesText(skipped, kHistoryFileName), kHistoryFileName));
 }
 
-bool WindowShell::WriteDraws(const std::string& read, std::span<const NewDraw> draws) {
+void WindowShell::WriteDraws(const std::string& read, std::span<const NewDraw> draws) {
     const DrawsAdded added = AddDrawsToHistory(kHistoryFileName, read, draws);
     ReloadHistory();
     if (!added.note.empty())
         front_.ShowWarning(applicationTitle_, WithPath(added.note, kHistoryFileName));
-    return true;
 }
 
 void WindowShell::AddDraw() {
@@ -73,7 +72,8 @@ void WindowShell::AddDraw() {
                 !front_.Ask(applicationTitle_, draw.Question()))
                 continue;
             const NewDraw added[] = {*draw.Draw()};
-            written = WriteDraws(*read, added);
+            WriteDraws(*read, added);
+            written = true;
             return;
         }
     });
@@ -91,7 +91,8 @@ void WindowShell::PasteDraws() {
         PasteDrawsModel paste{HistoryIndex(ScanHistory(*read))};
         if (!front_.ReviewPastedDraws(paste) || !paste.CanConfirm())
             return;
-        written = WriteDraws(*read, paste.ToAdd());
+        WriteDraws(*read, paste.ToAdd());
+        written = true;
     });
     if (written && shown_)
         Show();

@@ -120,12 +120,11 @@ private:
     // The history's bytes for adding draws to it; where it is missing, the player may have an
     // empty one made (nothing when he will not).
     std::optional<std::string> HistoryToAddTo();
-    // Makes the empty history `error` found missing when the player agrees to `question`; gives
-    // whether it was made.
+    // Makes an empty history where none is when the player agrees to `question`; gives whether
+    // it was made.
     bool OfferNewHistory(const std::string& question);
-    // Writes `draws` after the history that held `read`, reads it again and refreshes the
-    // report; gives whether the report is to be made anew.
-    bool WriteDraws(const std::string& read, std::span<const NewDraw> draws);
+    // Writes `draws` after the history that held `read` and reads it again.
+    void WriteDraws(const std::string& read, std::span<const NewDraw> draws);
     // Reads the history into the model as start-up does, warning of skipped lines.
     void ReloadHistory();
 
