@@ -38,9 +38,9 @@ AddDrawDialog::AddDrawDialog(AddDrawModel& model, QWidget* parent)
     setFixedSize(design.clientWidth, design.clientHeight);
 
     Placed(new QLabel(Caption(design.drawLabel), this), design.drawLabel);
-    Edit_Draw = Placed(new QLineEdit(QString::fromStdString(model_.DrawText()), this), design.draw);
+    Edit_Draw = Placed(new QLineEdit(QString::fromStdString(model_.DrawNumberText()), this), design.draw);
     connect(Edit_Draw, &QLineEdit::textEdited, this, [this](const QString& text) {
-        model_.SetDrawText(text.toStdString());
+        model_.SetDrawNumberText(text.toStdString());
         Refresh();
     });
     Placed(new QLabel(Caption(design.numbersLabel), this), design.numbersLabel);

@@ -74,11 +74,11 @@ TextId StatusText(PasteStatus status) {
 } // namespace
 
 AddDrawModel::AddDrawModel(HistoryIndex history)
-    : history_(std::move(history)), drawText_(std::to_string(history_.Next())) {}
+    : history_(std::move(history)), drawNumberText_(std::to_string(history_.Next())) {}
 
 std::optional<NewDraw> AddDrawModel::Draw() const {
     NewDraw draw;
-    const std::optional<std::int32_t> number = BoxNumber(drawText_);
+    const std::optional<std::int32_t> number = BoxNumber(drawNumberText_);
     if (!number || *number < 0)
         return std::nullopt;
     draw.draw = *number;
@@ -96,7 +96,7 @@ AddDrawCheck AddDrawModel::Check() const {
     // A box the player has got wrong is named before the boxes he has yet to fill.
     bool empty = false;
     for (std::size_t i = 0; i <= numberTexts_.size(); ++i) {
-        const std::string& text = i == 0 ? drawText_ : numberTexts_[i - 1];
+        const std::string& text = i == 0 ? drawNumberText_ : numberTexts_[i - 1];
         const std::optional<std::int32_t> value = BoxNumber(text);
         if (value && *value < 0)
             return {State::Wrong, Tr(TextId::NotANumber, {Trimmed(text)})};

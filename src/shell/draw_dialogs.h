@@ -89,8 +89,8 @@ public:
 
     /// The draw number the dialog proposes: the one after the latest draw held.
     std::int32_t Proposed() const { return history_.Next(); }
-    const std::string& DrawText() const { return drawText_; }
-    void SetDrawText(std::string text) { drawText_ = std::move(text); }
+    const std::string& DrawNumberText() const { return drawNumberText_; }
+    void SetDrawNumberText(std::string text) { drawNumberText_ = std::move(text); }
     /// The box of the `index`th number, 0..5.
     const std::string& NumberText(std::size_t index) const { return numberTexts_.at(index); }
     void SetNumberText(std::size_t index, std::string text) {
@@ -106,7 +106,7 @@ public:
 
 private:
     HistoryIndex history_;
-    std::string drawText_;
+    std::string drawNumberText_;
     std::array<std::string, 6> numberTexts_;
 };
 

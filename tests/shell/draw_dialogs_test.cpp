@@ -22,10 +22,10 @@ HistoryIndex IndexOf(std::string_view history) {
 const std::string kWithGap = "1 3 11 25 29 38 40\n2 1 2 11 25 38 45\n4 5 6 7 8 9 10\n";
 
 TEST(AddDrawModel, ProposesTheDrawAfterTheLatest) {
-    EXPECT_EQ(AddDrawModel(IndexOf("")).DrawText(), "1");
-    EXPECT_EQ(AddDrawModel(IndexOf(kWithGap)).DrawText(), "5");
+    EXPECT_EQ(AddDrawModel(IndexOf("")).DrawNumberText(), "1");
+    EXPECT_EQ(AddDrawModel(IndexOf(kWithGap)).DrawNumberText(), "5");
     // A remark line and a line passed over are no draws.
-    EXPECT_EQ(AddDrawModel(IndexOf("Тиражи\n1 1 2 3 4 5 6\n2 1 2\n")).DrawText(), "2");
+    EXPECT_EQ(AddDrawModel(IndexOf("Тиражи\n1 1 2 3 4 5 6\n2 1 2\n")).DrawNumberText(), "2");
 }
 
 TEST(AddDrawModel, ChecksTheEntriesAsTheyStand) {
@@ -103,7 +103,7 @@ TEST(AddDrawModel, ChecksTheEntriesAsTheyStand) {
     };
     for (const Case& c : cases) {
         AddDrawModel model(IndexOf(kWithGap));
-        model.SetDrawText(c.draw);
+        model.SetDrawNumberText(c.draw);
         for (std::size_t i = 0; i < 6; ++i)
             model.SetNumberText(i, c.numbers[i]);
         const AddDrawCheck check = model.Check();
@@ -118,7 +118,7 @@ TEST(AddDrawModel, ChecksTheEntriesAsTheyStand) {
 
 TEST(AddDrawModel, TheQuestionSaysWhyAndTheDrawKeepsTheOrderTyped) {
     AddDrawModel model(IndexOf(kWithGap));
-    model.SetDrawText("7");
+    model.SetDrawNumberText("7");
     const char* typed[] = {"40", "2", "33", "4", "5", "6"};
     for (std::size_t i = 0; i < 6; ++i)
         model.SetNumberText(i, typed[i]);
@@ -130,7 +130,7 @@ TEST(AddDrawModel, TheQuestionSaysWhyAndTheDrawKeepsTheOrderTyped) {
 TEST(AddDrawModel, AHistoryThatCannotTakeADrawRefusesIt) {
     // The reader stops at line 2: a draw added at the end would never be read.
     AddDrawModel model(IndexOf("1 1 2 3 4 5 6\n2 1 2 3 4 5 99999999999\n"));
-    model.SetDrawText("2");
+    model.SetDrawNumberText("2");
     for (std::size_t i = 0; i < 6; ++i)
         model.SetNumberText(i, std::to_string(i + 1));
     EXPECT_EQ(model.Check().state, AddDrawCheck::State::Wrong);

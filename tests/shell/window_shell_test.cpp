@@ -915,10 +915,10 @@ std::function<bool(AddDrawModel&)> Typing(std::string draw, std::vector<std::str
     auto left = std::make_shared<int>(confirms);
     return [=](AddDrawModel& model) {
         if (proposed)
-            *proposed = model.DrawText();
+            *proposed = model.DrawNumberText();
         if ((*left)-- <= 0)
             return false;
-        model.SetDrawText(draw);
+        model.SetDrawNumberText(draw);
         for (std::size_t i = 0; i < 6; ++i)
             model.SetNumberText(i, numbers[i]);
         return true;
