@@ -38,7 +38,8 @@ AddDrawDialog::AddDrawDialog(AddDrawModel& model, QWidget* parent)
     setFixedSize(design.clientWidth, design.clientHeight);
 
     Placed(new QLabel(Caption(design.drawLabel), this), design.drawLabel);
-    Edit_Draw = Placed(new QLineEdit(QString::fromStdString(model_.DrawNumberText()), this), design.draw);
+    Edit_Draw =
+        Placed(new QLineEdit(QString::fromStdString(model_.DrawNumberText()), this), design.draw);
     connect(Edit_Draw, &QLineEdit::textEdited, this, [this](const QString& text) {
         model_.SetDrawNumberText(text.toStdString());
         Refresh();
