@@ -132,6 +132,8 @@ private:
     std::optional<std::string> PickFileToOpen(const FileDialogDesign& dialog) override;
     std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) override;
     bool Ask(const std::string& title, const std::string& text) override;
+    bool EditNewDraw(AddDrawModel& draw) override;
+    bool ReviewPastedDraws(PasteDrawsModel& paste) override;
     void FocusControl(const ControlDesign& control) override;
     WrapMetrics ReportMetrics() override;
     void PresentLayout(std::unique_ptr<ReportLayout> layout) override;

@@ -4,8 +4,10 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/add_draw_dialog.h"
 #include "app/busy_run.h"
 #include "app/chart_widget.h"
+#include "app/paste_draws_dialog.h"
 #include "app/report_view.h"
 #include "app/table_widget.h"
 #include "platform/read_version.h"
@@ -56,6 +58,12 @@ void TForm1::Command(MenuCommand command) {
         return;
     case MenuCommand::About:
         Menu_AboutClick();
+        return;
+    case MenuCommand::AddDraw:
+        shell_->AddDraw();
+        return;
+    case MenuCommand::PasteDraws:
+        shell_->PasteDraws();
         return;
     case MenuCommand::None:
         return;
@@ -166,7 +174,19 @@ std::optional<std::string> TForm1::PickFile(QFileDialog& chooser, const FileDial
 }
 
 bool TForm1::Ask(const std::string& title, const std::string& text) {
-    return seams_.ask(this, QString::fromStdString(title), QString::fromStdString(text));
+    // At start, before the window is on screen, as the error box: over the desktop.
+    return seams_.ask(isVisible() ? this : nullptr, QString::fromStdString(title),
+                      QString::fromStdString(text));
+}
+
+bool TForm1::EditNewDraw(AddDrawModel& draw) {
+    AddDrawDialog dialog(draw, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TForm1::ReviewPastedDraws(PasteDrawsModel& paste) {
+    PasteDrawsDialog dialog(paste, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void TForm1::FocusControl(const ControlDesign& control) {

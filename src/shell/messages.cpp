@@ -77,6 +77,10 @@ std::string HistoryErrorText(const ReadError& error) {
     return text;
 }
 
+std::string MissingHistoryQuestion(const ReadError& error) {
+    return WithBlankLine(HistoryErrorText(error), Tr(TextId::HistoryCreateAsk));
+}
+
 std::string SkippedLinesText(const SkippedLines& skipped, std::string_view fileName) {
     if (skipped.Empty())
         return {};

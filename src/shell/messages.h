@@ -25,6 +25,10 @@ std::string ErrorText(const std::exception_ptr& error);
 /// path, then what the file is, and for a missing one what to do.
 std::string HistoryErrorText(const ReadError& error);
 
+/// The question at a missing draw history `error` names: the error box's text
+/// (HistoryErrorText), then whether to make an empty history there.
+std::string MissingHistoryQuestion(const ReadError& error);
+
 /// The warning about the lines of `fileName` that could not be stored, by reason, with the first
 /// line numbers of each; empty when none was skipped.
 std::string SkippedLinesText(const SkippedLines& skipped, std::string_view fileName);

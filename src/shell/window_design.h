@@ -59,7 +59,9 @@ enum class MenuCommand {
     Exit = 203,
     Forum = 204,
     About = 205,
-    Export = 206
+    Export = 206,
+    AddDraw = 207,
+    PasteDraws = 208
 };
 
 /// One item of a menu. No caption holds an accelerator letter and no item has a shortcut key.
@@ -85,8 +87,13 @@ inline constexpr MenuItemDesign kFileMenu[] = {
     {"Menu_Export", TextId::ExportItem, MenuCommand::Export, false},
     {"Menu_Exit", "Exit", MenuCommand::Exit},
 };
+inline constexpr MenuItemDesign kDrawsMenu[] = {
+    {"Menu_AddDraw", TextId::AddDrawItem, MenuCommand::AddDraw},
+    {"Menu_PasteDraws", TextId::PasteDrawsItem, MenuCommand::PasteDraws},
+};
 inline constexpr MenuDesign kMenuBar[] = {
     {{"Menu_File", "File"}, kFileMenu},
+    {{"Menu_Draws", TextId::DrawsMenu}, kDrawsMenu},
     {{"Menu_Forum", "Forum", MenuCommand::Forum}, {}},
     {{"Menu_About", "About...", MenuCommand::About}, {}},
 };

@@ -13,7 +13,9 @@
 
 namespace kolomir {
 
+class AddDrawModel;
 class JobSignal;
+class PasteDrawsModel;
 
 /// What a window toolkit does for WindowShell: its widgets, its dialogs and its event loop.
 /// Texts are UTF-8; paths are as the file readers take them. Every hook is the toolkit's to
@@ -44,6 +46,14 @@ public:
     virtual std::optional<std::string> PickFileToSave(const FileDialogDesign& dialog) = 0;
     /// Asks a yes-or-no question in a modal box captioned `title`; true for yes.
     virtual bool Ask(const std::string& title, const std::string& text) = 0;
+    /// Shows Add draw... modally over the main window, drawing `draw` and passing the player's
+    /// typing into it; "Add" is enabled while draw.Check().CanConfirm(). Gives true when the
+    /// player chose "Add", false when he cancelled.
+    virtual bool EditNewDraw(AddDrawModel& draw) = 0;
+    /// Shows Paste draws... modally, as EditNewDraw does: the pasted text and the ticks go into
+    /// `paste`, the preview and the summary come from it; "Add" is enabled while
+    /// paste.CanConfirm().
+    virtual bool ReviewPastedDraws(PasteDrawsModel& paste) = 0;
     /// Gives the control `control` of the main window the keyboard focus, and gives it back to
     /// it when the window is active again after a box or a dialog.
     virtual void FocusControl(const ControlDesign& control) = 0;

@@ -82,19 +82,29 @@ void WindowShell::FormCreate(const std::optional<FileVersion>& version) {
         try {
             skipped = StartUp(model_);
         } catch (const ReadError& error) {
-            front_.ShowError(applicationTitle_, HistoryErrorText(error));
+            // A first start: the player may have the history made, and fill it from the
+            // Draws menu; the question says what the error box would.
+            if (error.Problem() != ReadProblem::FileMissing)
+                front_.ShowError(applicationTitle_, HistoryErrorText(error));
+            else if (OfferNewHistory(MissingHistoryQuestion(error)))
+                ReloadHistory();
             return;
         }
-        // The history alone makes the Numbers view: it is there before any bet list.
-        numbers_.Present(std::make_shared<const NumberStats>(CountNumbers(model_)),
-                         ExpectedTicketReturn(model_), LocaleDecimalSeparator());
-        front_.ViewsChanged();
-        EnableExport();
+        PresentNumbers();
         if (!skipped.Empty())
             front_.ShowWarning(
                 applicationTitle_,
                 WithPath(SkippedLinesText(skipped, kHistoryFileName), kHistoryFileName));
     });
+}
+
+// The history alone makes the Numbers view: it is there before any bet list, and it follows
+// every draw added.
+void WindowShell::PresentNumbers() {
+    numbers_.Present(std::make_shared<const NumberStats>(CountNumbers(model_)),
+                     ExpectedTicketReturn(model_), LocaleDecimalSeparator());
+    front_.ViewsChanged();
+    EnableExport();
 }
 
 void WindowShell::Command(const std::function<void()>& command) {

@@ -9,6 +9,7 @@
 // its report area report_area.h, the boxes' texts messages.h; the window itself
 // (window_front.h) only draws, asks and shows.
 
+#include "files/new_draw.h"
 #include "files/read_bets.h"
 #include "model/model.h"
 #include "platform/read_version.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +110,14 @@ public:
     /// Ctrl+Tab, or Ctrl+Shift+Tab (`backwards`): shows the next view, or the one before, and
     /// gives it.
     MainView CycleView(bool backwards);
+    /// Draws > Add draw...: the player types a draw into the dialog; a draw that is not the next
+    /// one, or that the history holds with other numbers, is added only when he confirms. The
+    /// draw goes into the history (AddDrawsToHistory), which is then read again as at start, and
+    /// a report on show is made anew from it. Where the history is missing, offers to make it.
+    void AddDraw();
+    /// Draws > Paste draws...: the player pastes results lines and ticks the new draws to add;
+    /// the rest as AddDraw.
+    void PasteDraws();
     /// A copy of `bytes` that the clipboard cannot take: offers to save the whole report
     /// instead.
     void CopyRefused(std::uint64_t bytes);
@@ -150,6 +160,18 @@ private:
     void EnableExport();
     // Runs the check into a fresh store; gives the job, or null when it was stopped.
     std::shared_ptr<RunJob> RunCheckJob();
+    // The history's bytes for adding draws to it; where it is missing, the player may have an
+    // empty one made (nothing when he will not).
+    std::optional<std::string> HistoryToAddTo();
+    // Makes an empty history where none is when the player agrees to `question`; gives whether
+    // it was made.
+    bool OfferNewHistory(const std::string& question);
+    // Writes `draws` after the history that held `read` and reads it again.
+    void WriteDraws(const std::string& read, std::span<const NewDraw> draws);
+    // Reads the history into the model as start-up does, warning of skipped lines.
+    void ReloadHistory();
+    // Counts the numbers of the history held and shows them in the Numbers view.
+    void PresentNumbers();
 
     Model& model_;
     WindowFront& front_;

@@ -13,6 +13,8 @@
 #define KOLOMIR_TABLE_CLASS L"KolomirTableView"
 #define KOLOMIR_CHART_CLASS L"KolomirChartView"
 #define KOLOMIR_NUMBERS_CLASS L"KolomirNumbersView"
+#define KOLOMIR_ADD_DRAW_CLASS L"KolomirAddDraw"
+#define KOLOMIR_PASTE_DRAWS_CLASS L"KolomirPasteDraws"
 
 // Controls of the main window.
 #define IDC_MEMO1 101
@@ -40,6 +42,19 @@
 // The busy dialog.
 #define IDC_BUSY_LABEL 401
 #define IDC_BUSY_STOP 402
+
+// Add draw... and Paste draws...; "Cancel" is IDCANCEL, which Escape gives too.
+#define IDC_EDIT_DRAW 501
+// The six numbers' boxes are IDC_EDIT_NUMBER1 + 0..5.
+#define IDC_EDIT_NUMBER1 502
+#define IDC_DRAW_MESSAGE 508
+#define IDC_BUTTON_ADD 509
+#define IDC_PASTE_HINT 511
+#define IDC_EDIT_PASTED 512
+#define IDC_LIST_PREVIEW 513
+#define IDC_PASTE_SUMMARY 514
+#define IDC_LABEL_DRAW 515
+#define IDC_LABEL_NUMBERS 516
 
 // Resources.
 #define IDI_KOLOMIR 1

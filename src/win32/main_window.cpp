@@ -340,6 +340,12 @@ void TForm1::Command(int id) {
     case MenuCommand::About:
         Menu_AboutClick();
         return;
+    case MenuCommand::AddDraw:
+        shell_->AddDraw();
+        return;
+    case MenuCommand::PasteDraws:
+        shell_->PasteDraws();
+        return;
     case MenuCommand::None:
         return;
     }

@@ -5,8 +5,10 @@
 
 #include "shell/urls.h"
 #include "win32/about_dialog.h"
+#include "win32/add_draw_dialog.h"
 #include "win32/busy_dialog.h"
 #include "win32/control_ids.h"
+#include "win32/paste_draws_dialog.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -145,8 +147,19 @@ std::optional<std::string> TForm1::PickFile(BOOL(WINAPI* show)(OPENFILENAMEW*),
 }
 
 bool TForm1::Ask(const std::string& title, const std::string& text) {
-    return MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(),
-                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+    // At start, before the window is on screen, as the error box: on its own.
+    return MessageBoxW(IsWindowVisible(window_) ? window_ : nullptr, Wide(text).c_str(),
+                       Wide(title).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+bool TForm1::EditNewDraw(AddDrawModel& draw) {
+    AddDrawDialog dialog(window_, instance_, draw);
+    return dialog.ShowModal();
+}
+
+bool TForm1::ReviewPastedDraws(PasteDrawsModel& paste) {
+    PasteDrawsDialog dialog(window_, instance_, paste);
+    return dialog.ShowModal();
 }
 
 void TForm1::FocusControl(const ControlDesign& control) {

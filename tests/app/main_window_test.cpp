@@ -41,18 +41,22 @@ private slots:
 
     void startUpWithoutHistoryShowsTheBoxFirst() {
         Started window(std::nullopt);
-        QCOMPARE(window.recorder.errors.size(), 1u);
+        // The box is a question: it offers to make an empty history, here declined.
+        QVERIFY(window.recorder.errors.empty());
+        QCOMPARE(window.recorder.questions.size(), 1u);
         // The player learns which folder the program looked in, what the file is and what to do.
-        const QString text = window.recorder.errors[0].text;
+        const QString text = window.recorder.questions[0].text;
         QVERIFY2(text.startsWith(QStringLiteral("File not found.\n") +
                                  QDir::current().absoluteFilePath(QStringLiteral("6x45.txt")) +
                                  QStringLiteral("\n\nThis is the draw history")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Put your copy of the history there")),
                  qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Make it?")), qPrintable(text));
+        QVERIFY(!QFile::exists(QStringLiteral("6x45.txt")));
         // The caption was set before the history was read, so the box carries it.
-        QCOMPARE(window.recorder.errors[0].title, QStringLiteral("Kolomir v1.1.0.0"));
-        QVERIFY(!window.recorder.errors[0].windowVisible);
+        QCOMPARE(window.recorder.questions[0].title, QStringLiteral("Kolomir v1.1.0.0"));
+        QVERIFY(!window.recorder.questions[0].windowVisible);
         QCOMPARE(window.program.model->DrawCursor, 0);
 
         window.program.form->show();
@@ -95,8 +99,8 @@ private slots:
         Program program(recorder, programPath);
         QCOMPARE(program.form->windowTitle(), caption);
         QCOMPARE(program.form->ApplicationTitle(), caption);
-        QCOMPARE(recorder.errors.size(), 1u); // no history here
-        QCOMPARE(recorder.errors[0].title, caption);
+        QCOMPARE(recorder.questions.size(), 1u); // no history here
+        QCOMPARE(recorder.questions[0].title, caption);
     }
 
     // Each control at the design's default size, and how it follows a larger window: the view
@@ -180,7 +184,8 @@ private slots:
             items << (action->menu() != nullptr ? action->menu()->objectName()
                                                 : action->objectName()) +
                          QLatin1Char('=') + action->text();
-        QCOMPARE(items, (QStringList{"Menu_File=File", "Menu_Forum=Forum", "Menu_About=About..."}));
+        QCOMPARE(items, (QStringList{"Menu_File=File", "Menu_Draws=Draws", "Menu_Forum=Forum",
+                                     "Menu_About=About..."}));
         QStringList fileItems;
         for (QAction* action : Find<QMenu>(window.program, "Menu_File")->actions())
             fileItems << action->objectName() + QLatin1Char('=') + action->text() +
@@ -188,8 +193,15 @@ private slots:
         QCOMPARE(fileItems,
                  (QStringList{"Menu_Open=Open...", "Menu_SaveReport=Save report... (off)",
                               "Menu_Export=Export... (off)", "Menu_Exit=Exit"}));
-        const QList<QAction*> all =
-            bar->actions() + Find<QMenu>(window.program, "Menu_File")->actions();
+        QStringList drawsItems;
+        for (QAction* action : Find<QMenu>(window.program, "Menu_Draws")->actions())
+            drawsItems << action->objectName() + QLatin1Char('=') + action->text() +
+                              (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        QCOMPARE(drawsItems,
+                 (QStringList{"Menu_AddDraw=Add draw...", "Menu_PasteDraws=Paste draws..."}));
+        const QList<QAction*> all = bar->actions() +
+                                    Find<QMenu>(window.program, "Menu_File")->actions() +
+                                    Find<QMenu>(window.program, "Menu_Draws")->actions();
         for (QAction* action : all) {
             QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->text()));
             QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->text()));

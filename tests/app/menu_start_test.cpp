@@ -82,8 +82,8 @@ private slots:
             MenuStarted program(recorder, DesktopEntryArguments());
             QCOMPARE(program.start.historyPath, history);
             QCOMPARE(QDir::currentPath(), folder);
-            QCOMPARE(recorder.errors.size(), std::size_t(1));
-            const QString& box = recorder.errors[0].text;
+            QCOMPARE(recorder.questions.size(), std::size_t(1));
+            const QString& box = recorder.questions[0].text;
             QVERIFY2(box.startsWith(QStringLiteral("File not found.\n") + history +
                                     QStringLiteral("\n\nThis is the draw history")),
                      qPrintable(box));
@@ -91,8 +91,8 @@ private slots:
 
             // Later boxes name the player's own picks.
             program.OpenList(recorder, folder + QStringLiteral("/bets.txt"));
-            QCOMPARE(recorder.errors.size(), std::size_t(2));
-            QCOMPARE(recorder.errors[1].text, QStringLiteral("File not found.\n") + folder +
+            QCOMPARE(recorder.errors.size(), std::size_t(1));
+            QCOMPARE(recorder.errors[0].text, QStringLiteral("File not found.\n") + folder +
                                                   QStringLiteral("/bets.txt\n\nNo bet list is "
                                                                  "loaded."));
         }
@@ -149,10 +149,10 @@ private slots:
         const MenuStarted program(recorder, {});
         QCOMPARE(program.start.historyPath, QDir::currentPath() + QStringLiteral("/6x45.txt"));
         QVERIFY(!QDir(QStringLiteral("data")).exists());
-        QCOMPARE(recorder.errors.size(), std::size_t(1));
-        QVERIFY(recorder.errors[0].text.startsWith(QStringLiteral("File not found.\n") +
-                                                   QDir::currentPath() +
-                                                   QStringLiteral("/6x45.txt\n\n")));
+        QCOMPARE(recorder.questions.size(), std::size_t(1));
+        QVERIFY(recorder.questions[0].text.startsWith(QStringLiteral("File not found.\n") +
+                                                      QDir::currentPath() +
+                                                      QStringLiteral("/6x45.txt\n\n")));
     }
 };
 

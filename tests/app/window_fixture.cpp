@@ -31,8 +31,8 @@ Seams Recorder::MakeSeams() {
         dialogTitles << dialog.windowTitle();
         return choices.isEmpty() ? QString() : choices.takeFirst();
     };
-    seams.ask = [this](QWidget*, const QString& title, const QString& text) {
-        questions.push_back({title, text, true});
+    seams.ask = [this](QWidget* parent, const QString& title, const QString& text) {
+        questions.push_back({title, text, parent != nullptr && parent->isVisible()});
         return answerYes;
     };
     seams.openUrl = [this](const QUrl& url) { opened.push_back(url); };

@@ -8,6 +8,7 @@
 #include "report/run_check.h"
 #include "shell/bets_table.h"
 #include "shell/copy_limit.h"
+#include "shell/draw_dialogs.h"
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
@@ -102,7 +103,21 @@ struct RecordingFront final : WindowFront {
     }
     bool Ask(const std::string& title, const std::string& text) override {
         questions.push_back(title + ": " + text);
+        if (whileAsking)
+            whileAsking();
         return answerYes;
+    }
+    bool EditNewDraw(AddDrawModel& draw) override {
+        ++drawDialogs;
+        if (editDraw)
+            return editDraw(draw);
+        return false;
+    }
+    bool ReviewPastedDraws(PasteDrawsModel& paste) override {
+        ++pasteDialogs;
+        if (reviewPaste)
+            return reviewPaste(paste);
+        return false;
     }
     void FocusControl(const ControlDesign& control) override {
         events.push_back("focus " + std::string(control.name));
@@ -147,6 +162,7 @@ struct RecordingFront final : WindowFront {
     int savesAsked = 0;
     std::vector<std::string> questions;
     bool answerYes = false;
+    std::function<void()> whileAsking;
     std::vector<std::string> busyLabels;
     std::function<void(const std::function<void()>& stop)> whileBusy;
     std::function<void()> pendingInput;
@@ -155,6 +171,11 @@ struct RecordingFront final : WindowFront {
     std::unique_ptr<ReportLayout> layout;
     std::map<MenuCommand, bool> commands;
     int viewsChanged = 0;
+    /// The player at Add draw... and Paste draws...: what he types, and whether he confirms.
+    std::function<bool(AddDrawModel&)> editDraw;
+    std::function<bool(PasteDrawsModel&)> reviewPaste;
+    int drawDialogs = 0;
+    int pasteDialogs = 0;
 };
 
 /// A started shell in a folder holding `history` as 6x45.txt (none when empty).
@@ -197,46 +218,75 @@ TEST(VersionCaption, PartsInDecimal) {
 }
 
 TEST(FormCreate, StepsInOrderAndTheBoxCarriesTheCaption) {
+    const std::string missing =
+        "Kolomir v1.1.0.0: File not found.\nFOLDER/6x45.txt\n\nThis is the draw history, which "
+        "Kolomir reads when it starts. Put your copy of the history there and start Kolomir "
+        "again. It holds one draw a line: the draw number, then the six numbers drawn, as in "
+        "\"1 45 30 23 11 33 24\".\n\nOr Kolomir can make an empty history there now, for you "
+        "to fill with Draws > \"Add draw...\" and \"Paste draws...\". Make it?";
     struct Case {
         const char* name;
         std::string history;
         std::optional<FileVersion> version;
+        bool answerYes;
         std::vector<std::string> events;
+        std::vector<std::string> questions;
         std::int32_t drawCursor;
+        std::optional<std::string> historyAfter; ///< nothing: no file
     };
     const Case cases[] = {
         {"history read",
          kHistory,
          FileVersion{1, 1, 0, 0},
+         false,
          {"caption Kolomir v1.1.0.0", "disable", "size 500x550"},
-         3},
-        // The first start of a new player: the box says what the file is and what to do.
-        {"no history",
+         {},
+         3,
+         kHistory},
+        // The first start of a new player: the box says what the file is and what to do, and
+        // offers to make an empty history for the Draws menu to fill.
+        {"no history, none made",
          "",
          FileVersion{1, 1, 0, 0},
-         {"caption Kolomir v1.1.0.0", "disable", "size 500x550",
-          "error Kolomir v1.1.0.0: File not found.\nFOLDER/6x45.txt\n\nThis is the draw history, "
-          "which Kolomir reads when it starts. Put your copy of the history there and start "
-          "Kolomir again. It holds one draw a line: the draw number, then the six numbers drawn, "
-          "as in \"1 45 30 23 11 33 24\"."},
-         0},
+         false,
+         {"caption Kolomir v1.1.0.0", "disable", "size 500x550"},
+         {missing},
+         0,
+         std::nullopt},
+        {"no history, an empty one made",
+         "",
+         FileVersion{1, 1, 0, 0},
+         true,
+         {"caption Kolomir v1.1.0.0", "disable", "size 500x550"},
+         {missing},
+         1,
+         ""},
         {"no version record",
          "",
          std::nullopt,
-         {"disable", "size 500x550", "error Kolomir: File not found.\nFOLDER/6x45.txt"},
-         0},
+         false,
+         {"disable", "size 500x550"},
+         {"Kolomir: File not found.\nFOLDER/6x45.txt"},
+         0,
+         std::nullopt},
         {"a number too large",
          kHistory + "3 1 2 3 4 5 99999999999\n",
          FileVersion{1, 1, 0, 0},
+         false,
          {"caption Kolomir v1.1.0.0", "disable", "size 500x550",
           "error Kolomir v1.1.0.0: '99999999999' is not a valid integer value.\nFOLDER/6x45.txt, "
           "line 3\n\nThis is the draw history, which Kolomir reads when it starts."},
-         0},
+         {},
+         0,
+         kHistory + "3 1 2 3 4 5 99999999999\n"},
         {"skipped draws",
          kHistory + "50001 1 2 3 4 5 6\n",
          FileVersion{1, 1, 0, 0},
+         false,
          {"caption Kolomir v1.1.0.0", "disable", "size 500x550", "warning 6x45.txt"},
-         3},
+         {},
+         3,
+         kHistory + "50001 1 2 3 4 5 6\n"},
     };
     for (const Case& c : cases) {
         test::TempDir folder;
@@ -246,25 +296,35 @@ TEST(FormCreate, StepsInOrderAndTheBoxCarriesTheCaption) {
             folder.Write("6x45.txt", c.history);
         Model model;
         RecordingFront front;
+        front.answerYes = c.answerYes;
         WindowShell shell(model, front);
         shell.FormCreate(c.version);
         std::filesystem::current_path(previous);
-        for (std::string& event : front.events) {
-            // A box about the history gives its full path, on a line of its own.
-            // Appended, not "\n" + path, which GCC's optimiser misreads as an overlapping copy.
-            std::string path = "\n";
-            path += (folder.Path() / "6x45.txt").string();
-            if (const std::size_t at = event.find(path); at != std::string::npos)
-                event.replace(at, path.size(), "\nFOLDER/6x45.txt");
-            if (event.starts_with("warning Kolomir v1.1.0.0: ") &&
-                event.ends_with("\nFOLDER/6x45.txt"))
-                event = "warning 6x45.txt";
-            // Past its first lines the box about a missing history is the same with a version.
-            if (event.starts_with("error Kolomir: File not found.\nFOLDER/6x45.txt\n\n"))
-                event.resize(event.find("\n\n"));
-        }
+        for (std::vector<std::string>* texts : {&front.events, &front.questions})
+            for (std::string& event : *texts) {
+                // A box about the history gives its full path, on a line of its own.
+                // Appended, not "\n" + path, which GCC's optimiser misreads as an overlapping
+                // copy.
+                std::string path = "\n";
+                path += (folder.Path() / "6x45.txt").string();
+                if (const std::size_t at = event.find(path); at != std::string::npos)
+                    event.replace(at, path.size(), "\nFOLDER/6x45.txt");
+                if (event.starts_with("warning Kolomir v1.1.0.0: ") &&
+                    event.ends_with("\nFOLDER/6x45.txt"))
+                    event = "warning 6x45.txt";
+                // Past its first lines the box about a missing history is the same with a
+                // version.
+                if (event.starts_with("Kolomir: File not found.\nFOLDER/6x45.txt\n\n"))
+                    event.resize(event.find("\n\n"));
+            }
         EXPECT_EQ(front.events, c.events) << c.name;
+        EXPECT_EQ(front.questions, c.questions) << c.name;
         EXPECT_EQ(model.DrawCursor, c.drawCursor) << c.name;
+        const std::filesystem::path history = folder.Path() / "6x45.txt";
+        EXPECT_EQ(std::filesystem::exists(history), c.historyAfter.has_value()) << c.name;
+        if (c.historyAfter && std::filesystem::exists(history)) {
+            EXPECT_EQ(test::ReadWhole(history), *c.historyAfter) << c.name;
+        }
     }
 }
 
@@ -1027,6 +1087,171 @@ TEST(Export, OnlyForATableViewWithRows) {
         started.shell->Export();
         EXPECT_EQ(started.front.savesAsked, c.enabled ? 1 : 0) << c.name << " " << ViewName(c.view);
     }
+}
+
+/// A run whose report tells the draws it was given.
+void DrawsRun(Model& model, bool, ReportSink& sink, std::string_view) {
+    sink.Clear();
+    sink.Print("draws " + std::to_string(model.DrawCount) + ", cursor " +
+               std::to_string(model.DrawCursor));
+}
+
+/// The player at Add draw...: the first `confirms` times the dialog comes he types `draw` and
+/// the numbers and chooses "Add"; then he cancels. `proposed` gets what the dialog proposed.
+std::function<bool(AddDrawModel&)> Typing(std::string draw, std::vector<std::string> numbers,
+                                          int confirms = 1, std::string* proposed = nullptr) {
+    auto left = std::make_shared<int>(confirms);
+    return [=](AddDrawModel& model) {
+        if (proposed)
+            *proposed = model.DrawNumberText();
+        if ((*left)-- <= 0)
+            return false;
+        model.SetDrawNumberText(draw);
+        for (std::size_t i = 0; i < 6; ++i)
+            model.SetNumberText(i, numbers[i]);
+        return true;
+    };
+}
+
+TEST(AddDraw, AddsTheDrawReadsTheHistoryAgainAndRemakesTheReport) {
+    Started started(kHistory, {kBusyAfter, DrawsRun, {}});
+    started.shell->Show();
+    EXPECT_EQ(started.front.shown, "draws 2, cursor 3\n");
+    std::string proposed;
+    started.front.editDraw = Typing("3", {"7", "1", "45", "20", "13", "9"}, 1, &proposed);
+    started.shell->AddDraw();
+    EXPECT_EQ(proposed, "3");
+    EXPECT_EQ(test::ReadWhole(started.folder.Path() / "6x45.txt"), kHistory + "3 7 1 45 20 13 9\n");
+    EXPECT_EQ(test::ReadWhole(started.folder.Path() / "6x45.txt.bak"), kHistory);
+    EXPECT_EQ(started.model.DrawCount, 3);
+    EXPECT_EQ(started.model.DrawCursor, 4);
+    EXPECT_EQ(started.front.shown, "draws 3, cursor 4\n");
+    // The Numbers view counts the new draw too.
+    EXPECT_EQ(started.shell->Numbers().Stats().draws, 3);
+    EXPECT_EQ(started.shell->Numbers().Table().Source()->Cell(44, int(NumberColumn::Drawn)), "2");
+    EXPECT_EQ(started.front.drawDialogs, 1);
+    EXPECT_TRUE(started.front.questions.empty());
+    EXPECT_EQ(std::count_if(started.front.events.begin(), started.front.events.end(),
+                            [](const std::string& e) { return e.starts_with("error"); }),
+              0);
+}
+
+TEST(AddDraw, AsksFirstAndGoesBackToTheDialogOnNo) {
+    struct Case {
+        const char* name;
+        std::string draw;
+        std::vector<std::string> numbers;
+        int confirms;
+        bool answerYes;
+        int dialogs;
+        std::size_t questions;
+        std::string added; ///< the line added; empty: the history stays as it was
+    };
+    const std::vector<std::string> some = {"1", "2", "3", "4", "5", "6"};
+    const Case cases[] = {
+        {"cancelled", "3", some, 0, true, 1, 0, ""},
+        {"a gap, no, then cancelled", "5", some, 1, false, 2, 1, ""},
+        {"a gap, yes", "5", some, 1, true, 1, 1, "5 1 2 3 4 5 6\n"},
+        {"held with other numbers, yes", "2", some, 1, true, 1, 1, "2 1 2 3 4 5 6\n"},
+        // "Add" is not enabled: a front end that passed it on anyway adds nothing.
+        {"held with the same numbers", "2", {"45", "38", "25", "11", "2", "1"}, 1, true, 2, 0, ""},
+        {"not a draw of the game", "3", {"1", "2", "3", "4", "5", "46"}, 1, true, 2, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Started started;
+        started.front.answerYes = c.answerYes;
+        started.front.editDraw = Typing(c.draw, c.numbers, c.confirms);
+        started.shell->AddDraw();
+        EXPECT_EQ(started.front.drawDialogs, c.dialogs) << c.name;
+        EXPECT_EQ(started.front.questions.size(), c.questions) << c.name;
+        EXPECT_EQ(test::ReadWhole(started.folder.Path() / "6x45.txt"), kHistory + c.added)
+            << c.name;
+        EXPECT_EQ(std::filesystem::exists(started.folder.Path() / "6x45.txt.bak"), !c.added.empty())
+            << c.name;
+        if (c.questions > 0) {
+            EXPECT_TRUE(started.front.questions[0].ends_with("\n\nAdd it all the same?"))
+                << started.front.questions[0];
+        }
+    }
+}
+
+TEST(AddDraw, AHistoryChangedMeanwhileStaysAsItIsAndTheBoxNamesIt) {
+    Started started;
+    const std::string changed = kHistory + "3 1 2 3 4 5 6\n";
+    auto type = Typing("3", {"7", "8", "9", "10", "11", "12"});
+    started.front.editDraw = [&](AddDrawModel& draw) {
+        // Another program writes the history while the dialog is open.
+        started.folder.Write("6x45.txt", changed);
+        return type(draw);
+    };
+    started.shell->AddDraw();
+    EXPECT_EQ(test::ReadWhole(started.folder.Path() / "6x45.txt"), changed);
+    EXPECT_FALSE(std::filesystem::exists(started.folder.Path() / "6x45.txt.bak"));
+    EXPECT_EQ(started.model.DrawCount, 2);
+    ASSERT_EQ(started.front.events.size(), 1u);
+    const std::string& box = started.front.events[0];
+    EXPECT_TRUE(box.starts_with("error Kolomir v1.1.0.0: The history was not changed: the file "
+                                "changed on disk"))
+        << box;
+    EXPECT_NE(box.find("\n" + Utf8OfPath(started.folder.Path() / "6x45.txt")), std::string::npos)
+        << box;
+}
+
+TEST(AddDraw, WithoutAHistoryOffersToMakeOneToFill) {
+    Started started("");
+    ASSERT_EQ(started.front.questions.size(), 1u); // at start, answered no
+    const std::filesystem::path history = started.folder.Path() / "6x45.txt";
+
+    started.shell->AddDraw(); // no again
+    EXPECT_EQ(started.front.questions.size(), 2u);
+    EXPECT_TRUE(started.front.questions[1].ends_with("Make it?")) << started.front.questions[1];
+    EXPECT_EQ(started.front.drawDialogs, 0);
+    EXPECT_FALSE(std::filesystem::exists(history));
+
+    std::string proposed;
+    started.front.answerYes = true;
+    started.front.editDraw = Typing("1", {"5", "15", "25", "35", "45", "1"}, 1, &proposed);
+    started.shell->AddDraw();
+    EXPECT_EQ(proposed, "1");
+    EXPECT_EQ(test::ReadWhole(history), "1 5 15 25 35 45 1\n");
+    EXPECT_EQ(started.model.DrawCount, 1);
+    EXPECT_TRUE(started.front.events.empty()) << started.front.events[0];
+}
+
+TEST(AddDraw, AHistoryThatAppearsBeforeTheYesIsNeverEmptied) {
+    Started started("");
+    started.front.answerYes = true;
+    started.front.whileAsking = [&] { started.folder.Write("6x45.txt", kHistory); };
+    started.shell->AddDraw();
+    EXPECT_EQ(test::ReadWhole(started.folder.Path() / "6x45.txt"), kHistory);
+    EXPECT_EQ(started.front.drawDialogs, 0);
+    ASSERT_EQ(started.front.events.size(), 1u);
+    EXPECT_TRUE(started.front.events[0].starts_with("error Kolomir v1.1.0.0: "))
+        << started.front.events[0];
+    EXPECT_TRUE(
+        started.front.events[0].ends_with("\n" + Utf8OfPath(started.folder.Path() / "6x45.txt")))
+        << started.front.events[0];
+}
+
+TEST(PasteDraws, AddsTheTickedDrawsByNumberAndRemakesTheReport) {
+    Started started(kHistory, {kBusyAfter, DrawsRun, {}});
+    started.shell->Show();
+    const auto paste = [](PasteDrawsModel& model) {
+        model.SetText("5 1 2 3 4 5 6\n3 7 8 9 10 11 12\n4 1 2 3 4 5 7\n2 1 2 3 4 5 6\n");
+        model.Choose(2, false); // draw 4
+        return true;
+    };
+    started.front.reviewPaste = [](PasteDrawsModel&) { return false; };
+    started.shell->PasteDraws();
+    EXPECT_EQ(test::ReadWhole(started.folder.Path() / "6x45.txt"), kHistory);
+
+    started.front.reviewPaste = paste;
+    started.shell->PasteDraws();
+    EXPECT_EQ(test::ReadWhole(started.folder.Path() / "6x45.txt"),
+              kHistory + "3 7 8 9 10 11 12\n5 1 2 3 4 5 6\n");
+    EXPECT_EQ(started.front.pasteDialogs, 2);
+    EXPECT_EQ(started.model.DrawCount, 4);
+    EXPECT_EQ(started.front.shown, "draws 4, cursor 5\n");
 }
 
 } // namespace

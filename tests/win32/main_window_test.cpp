@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,6 +117,65 @@ TEST(Win32Window, AboutIsModalShowsTheLinkAndClosesWhereItWas) {
         PostMessageW(GetDlgItem(about, IDC_BUTTON_CLOSE), BM_CLICK, 0, 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about) && IsWindowEnabled(main); }));
     }
+}
+
+// Add draw... and Paste draws... as the player works them: modal over the window, the check's
+// line and "Add" following the boxes, and the history grown in its own line ends.
+TEST(Win32Window, TheDrawsMenuAddsToTheHistory) {
+    TempDir folder;
+    const std::string history = "1 3 11 25 29 38 40\r\n2 1 2 11 25 38 45\r\n";
+    folder.Write("6x45.txt", history);
+    RunningWindow program(Program(), folder.Path());
+    const HWND main = program.MainWindow();
+    ASSERT_NE(main, nullptr);
+
+    program.Command(int(MenuCommand::AddDraw));
+    const HWND add = program.WaitForWindow(KOLOMIR_ADD_DRAW_CLASS);
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(RunningWindow::Caption(add), "Add draw");
+    EXPECT_FALSE(IsWindowEnabled(main)) << "Add draw... is modal";
+    EXPECT_EQ(RunningWindow::Caption(GetDlgItem(add, IDC_EDIT_DRAW)), "3");
+    const HWND addButton = GetDlgItem(add, IDC_BUTTON_ADD);
+    EXPECT_FALSE(IsWindowEnabled(addButton));
+    const wchar_t* numbers[] = {L"7", L"1", L"45", L"20", L"13", L"9"};
+    for (int i = 0; i < 6; ++i)
+        SendMessageW(GetDlgItem(add, IDC_EDIT_NUMBER1 + i), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(numbers[i]));
+    EXPECT_EQ(RunningWindow::Caption(GetDlgItem(add, IDC_DRAW_MESSAGE)),
+              "To be added: 3 7 1 45 20 13 9");
+    ASSERT_TRUE(IsWindowEnabled(addButton));
+    PostMessageW(addButton, BM_CLICK, 0, 0);
+    const std::string added = history + "3 7 1 45 20 13 9\r\n";
+    EXPECT_TRUE(WaitUntil([&] { return ReadWhole(folder.Path() / "6x45.txt") == added; }));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
+
+    program.Command(int(MenuCommand::PasteDraws));
+    const HWND paste = program.WaitForWindow(KOLOMIR_PASTE_DRAWS_CLASS);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(RunningWindow::Caption(paste), "Paste draws");
+    const HWND pasteButton = GetDlgItem(paste, IDC_BUTTON_ADD);
+    EXPECT_FALSE(IsWindowEnabled(pasteButton));
+    // Pasted as the player pastes: a multi-line box reports no change for a WM_SETTEXT.
+    const std::wstring lines =
+        L"Тираж\tДата\tЧисла\r\n5\t14.12.2026\t1 2 3 4 5 6\r\n4\t11.12.2026\t7 8 9 10 11 12\r\n";
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, (lines.size() + 1) * sizeof(wchar_t));
+    ASSERT_NE(copy, nullptr);
+    std::copy_n(lines.c_str(), lines.size() + 1, static_cast<wchar_t*>(GlobalLock(copy)));
+    GlobalUnlock(copy);
+    SetClipboardData(CF_UNICODETEXT, copy);
+    CloseClipboard();
+    SendMessageW(GetDlgItem(paste, IDC_EDIT_PASTED), WM_PASTE, 0, 0);
+    EXPECT_EQ(SendMessageW(GetDlgItem(paste, IDC_LIST_PREVIEW), LVM_GETITEMCOUNT, 0, 0), 3);
+    EXPECT_EQ(RunningWindow::Caption(GetDlgItem(paste, IDC_PASTE_SUMMARY)),
+              "New: 2; already in the history: 0; not added: 0. Ticked to add: 2.");
+    ASSERT_TRUE(IsWindowEnabled(pasteButton));
+    PostMessageW(pasteButton, BM_CLICK, 0, 0);
+    const std::string pasted = added + "4 7 8 9 10 11 12\r\n5 1 2 3 4 5 6\r\n";
+    EXPECT_TRUE(WaitUntil([&] { return ReadWhole(folder.Path() / "6x45.txt") == pasted; }))
+        << ReadWhole(folder.Path() / "6x45.txt");
+    EXPECT_EQ(ReadWhole(folder.Path() / "6x45.txt.bak"), added);
 }
 
 TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
