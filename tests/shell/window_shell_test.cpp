@@ -6,6 +6,7 @@
 #include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "report/run_check.h"
+#include "shell/add_draws.h"
 #include "shell/bets_table.h"
 #include "shell/copy_limit.h"
 #include "shell/draw_dialogs.h"
@@ -1213,7 +1214,9 @@ TEST(AddDraw, WithoutAHistoryOffersToMakeOneToFill) {
     started.front.editDraw = Typing("1", {"5", "15", "25", "35", "45", "1"}, 1, &proposed);
     started.shell->AddDraw();
     EXPECT_EQ(proposed, "1");
-    EXPECT_EQ(test::ReadWhole(history), "1 5 15 25 35 45 1\n");
+    // A new history takes the system's line end.
+    EXPECT_EQ(test::ReadWhole(history),
+              kSystemLineEnd == LineEnd::CrLf ? "1 5 15 25 35 45 1\r\n" : "1 5 15 25 35 45 1\n");
     EXPECT_EQ(started.model.DrawCount, 1);
     EXPECT_TRUE(started.front.events.empty()) << started.front.events[0];
 }
