@@ -60,6 +60,8 @@ public:
     }
     void PresentLayout(std::unique_ptr<ReportLayout> given) override { layout = std::move(given); }
     void ViewsChanged() override {}
+    bool EditNewDraw(AddDrawModel&) override { return false; }
+    bool ReviewPastedDraws(PasteDrawsModel&) override { return false; }
     bool WaitPainting(JobSignal& signal, std::chrono::milliseconds) override {
         std::mutex mutex;
         std::condition_variable woken;
