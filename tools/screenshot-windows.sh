@@ -9,7 +9,9 @@
 #   defaults: build/windows and docs/window-windows.png; ABOUT.png, if given, gets the About
 #   dialog. DPI (96 unless given) goes to wine's LogPixels, as Windows' display scaling does.
 #   VIEWS=DIR also saves the Bets and Numbers views, in a larger window, as
-#   DIR/bets-windows-DPI.png and DIR/numbers-windows-DPI.png.
+#   DIR/bets-windows-DPI.png and DIR/numbers-windows-DPI.png; DIALOGS=DIR saves Draws > Add
+#   draw... and Paste draws..., filled in, as DIR/add-draw-windows-DPI.png and
+#   DIR/paste-draws-windows-DPI.png.
 set -euo pipefail
 
 if [[ ${1:-} == --on-display ]]; then
@@ -41,11 +43,15 @@ fi
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-cd "$root/data/sample"
 views=${VIEWS:+$(realpath -m "$VIEWS")}
 if [[ -n $views ]]; then
     export KOLOMIR_SHOT_VIEWS="Z:$shots"
 fi
+dialogs=${DIALOGS:+$(realpath -m "$DIALOGS")}
+if [[ -n $dialogs ]]; then
+    export KOLOMIR_SHOT_DIALOGS="Z:$shots"
+fi
+cd "$root/data/sample"
 xvfb-run -a -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi" \
     "$root/tools/screenshot-windows.sh" --on-display \
     wine "$build/tests/win32/kolomir_win32_screenshot.exe" "$build/src/win32/kolomir.exe" \
@@ -59,6 +65,13 @@ if [[ -n $views ]]; then
     mkdir -p "$views"
     for view in bets numbers; do
         python3 "$root/src/win32/make_pictures.py" png "$shots/$view.bmp" "$views/$view-windows-$dpi.png"
+    done
+fi
+if [[ -n $dialogs ]]; then
+    mkdir -p "$dialogs"
+    for dialog in add-draw paste-draws; do
+        python3 "$root/src/win32/make_pictures.py" png "$shots/$dialog.bmp" \
+            "$dialogs/$dialog-windows-$dpi.png"
     done
 fi
 echo "saved $out${about:+ $about}${views:+ and the views in $views}"

@@ -4,7 +4,9 @@
 // history and a bet list, the list opened and "Show" clicked, then the window as the screen
 // shows it saved as a BMP; with a second file, the About dialog as well. With KOLOMIR_SHOT_VIEWS
 // naming a folder, the window is then made larger and its Bets and Numbers views are saved there
-// too, as bets.bmp and numbers.bmp.
+// too, as bets.bmp and numbers.bmp. With KOLOMIR_SHOT_DIALOGS naming a folder, Draws > Add draw...
+// and Paste draws... are filled in as a player fills them and saved there as add-draw.bmp and
+// paste-draws.bmp.
 //
 // Usage: kolomir_win32_screenshot KOLOMIR.EXE FOLDER OUT.bmp [ABOUT.bmp]
 
@@ -13,6 +15,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +93,52 @@ bool SaveViews(RunningWindow& program, HWND main, const std::filesystem::path& f
            SaveView(program, main, 0, folder / "report.bmp");
 }
 
+// Puts `text` on the clipboard and pastes it into `box`, as the player does: a multi-line box
+// reports no change for a WM_SETTEXT.
+void Paste(HWND box, const std::wstring& text) {
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    if (const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(copy)));
+        GlobalUnlock(copy);
+        SetClipboardData(CF_UNICODETEXT, copy);
+    }
+    CloseClipboard();
+    SendMessageW(box, WM_PASTE, 0, 0);
+}
+
+// Add draw... with a draw typed in, and Paste draws... with lines of a results page pasted.
+bool SaveDrawDialogs(RunningWindow& program, const std::filesystem::path& folder) {
+    program.Command(kolomir::MenuCommand::AddDraw);
+    const HWND add = program.WaitForWindow(KOLOMIR_ADD_DRAW_CLASS);
+    if (add == nullptr)
+        return false;
+    const wchar_t* numbers[] = {L"7", L"1", L"45", L"20", L"13", L"9"};
+    for (int i = 0; i < 6; ++i)
+        SendMessageW(GetDlgItem(add, IDC_EDIT_NUMBER1 + i), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(numbers[i]));
+    Sleep(1500);
+    const bool added = SaveWindow(add, folder / "add-draw.bmp");
+    PostMessageW(add, WM_CLOSE, 0, 0);
+    Sleep(500);
+
+    program.Command(kolomir::MenuCommand::PasteDraws);
+    const HWND paste = program.WaitForWindow(KOLOMIR_PASTE_DRAWS_CLASS);
+    if (paste == nullptr)
+        return false;
+    Paste(GetDlgItem(paste, IDC_EDIT_PASTED), L"Тираж\tДата\tВыигрышные номера\r\n"
+                                              L"642\t14.12.2026\t4, 17, 22, 31, 38, 44\r\n"
+                                              L"641\t11.12.2026\t2, 9, 15, 27, 33, 40\r\n"
+                                              L"640\t07.12.2026\t6, 12, 19, 23, 35, 41\r\n"
+                                              L"639\t04.12.2026\t5, 8\r\n");
+    Sleep(1500);
+    const bool pasted = SaveWindow(paste, folder / "paste-draws.bmp");
+    PostMessageW(paste, WM_CLOSE, 0, 0);
+    Sleep(500);
+    return added && pasted;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -143,6 +192,9 @@ int wmain(int argc, wchar_t** argv) {
         PostMessageW(about, WM_COMMAND, IDC_BUTTON_CLOSE, 0);
         Sleep(300);
     }
+    if (const wchar_t* dialogs = _wgetenv(L"KOLOMIR_SHOT_DIALOGS");
+        dialogs != nullptr && *dialogs != 0 && !SaveDrawDialogs(program, dialogs))
+        return 1;
     if (const wchar_t* views = _wgetenv(L"KOLOMIR_SHOT_VIEWS"); views != nullptr && *views != 0)
         return SaveViews(program, main, views) ? 0 : 1;
     return 0;
