@@ -144,31 +144,16 @@ struct WindowShell::RunJob final : Job {
     std::unique_ptr<ReportLayout> layout;
 };
 
-struct WindowShell::SaveJob final : Job {
+// A file written off the window's thread: the report for Save report..., a table for Export....
+struct WindowShell::WriteJob final : Job {
     void Work() override {
         SaveChoices choices;
         choices.replaceReadOnly = replaceReadOnly;
         choices.stop = &stopped;
-        note = saveReport(*report, path, choices);
+        note = write(path, choices);
     }
 
-    ReportSaver saveReport;
-    std::shared_ptr<const ReportStore> report;
-    std::string path;
-    bool replaceReadOnly = false;
-    std::string note;
-};
-
-struct WindowShell::ExportJob final : Job {
-    void Work() override {
-        SaveChoices choices;
-        choices.replaceReadOnly = replaceReadOnly;
-        choices.stop = &stopped;
-        note = exportTable(*table, path, choices);
-    }
-
-    TableExporter exportTable;
-    std::shared_ptr<const TableSource> table;
+    std::function<std::string(const std::string&, const SaveChoices&)> write;
     std::string path;
     bool replaceReadOnly = false;
     std::string note;
@@ -298,37 +283,13 @@ void WindowShell::SaveReport() {
     if (!shown_)
         return;
     Command([this] {
-        const std::optional<std::string> path = front_.PickFileToSave(kSaveReport);
-        if (!path)
-            return;
-        bool replaceReadOnly = false;
-        for (;;) {
-            auto job = std::make_shared<SaveJob>();
-            job->saveReport = settings_.saveReport;
-            // The job's own hold on the report: a run cannot start while it saves, but the
-            // area is the window's.
-            job->report = shown_;
-            job->path = *path;
-            job->replaceReadOnly = replaceReadOnly;
-            // The player stopped it and knows: the file is as it was, nothing to tell.
-            if (!RunOffThread(job, std::string(Tr(TextId::SavingReport)), false))
-                return;
-            if (!job->error) {
-                if (!job->note.empty())
-                    front_.ShowWarning(applicationTitle_, job->note);
-                return;
-            }
-            try {
-                std::rethrow_exception(job->error);
-            } catch (const SaveNeedsConsent& asked) {
-                if (replaceReadOnly)
-                    throw;
-                // Declined: he knows the file is as it was.
-                if (!front_.Ask(applicationTitle_, asked.Question()))
-                    return;
-                replaceReadOnly = true;
-            }
-        }
+        // The job's own hold on the report: a run cannot start while it saves, but the area is
+        // the window's.
+        WriteToPickedFile(kSaveReport, TextId::SavingReport,
+                          [save = settings_.saveReport,
+                           report = shown_](const std::string& path, const SaveChoices& choices) {
+                              return save(*report, path, choices);
+                          });
     });
 }
 
@@ -340,35 +301,45 @@ void WindowShell::Export() {
         const TableView* current = CurrentTable();
         if (!current)
             return;
-        const std::shared_ptr<const TableSource> table = current->Source();
-        const std::optional<std::string> path = front_.PickFileToSave(kExportTable);
-        if (!path)
-            return;
-        bool replaceReadOnly = false;
-        for (;;) {
-            auto job = std::make_shared<ExportJob>();
-            job->exportTable = settings_.exportTable;
-            job->table = table;
-            job->path = *path;
-            job->replaceReadOnly = replaceReadOnly;
-            if (!RunOffThread(job, std::string(Tr(TextId::ExportingTable)), false))
-                return;
-            if (!job->error) {
-                if (!job->note.empty())
-                    front_.ShowWarning(applicationTitle_, job->note);
-                return;
-            }
-            try {
-                std::rethrow_exception(job->error);
-            } catch (const SaveNeedsConsent& asked) {
-                if (replaceReadOnly)
-                    throw;
-                if (!front_.Ask(applicationTitle_, asked.Question()))
-                    return;
-                replaceReadOnly = true;
-            }
-        }
+        WriteToPickedFile(kExportTable, TextId::ExportingTable,
+                          [write = settings_.exportTable, table = current->Source()](
+                              const std::string& path, const SaveChoices& choices) {
+                              return write(*table, path, choices);
+                          });
     });
+}
+
+void WindowShell::WriteToPickedFile(
+    const FileDialogDesign& dialog, TextId label,
+    std::function<std::string(const std::string& path, const SaveChoices&)> write) {
+    const std::optional<std::string> path = front_.PickFileToSave(dialog);
+    if (!path)
+        return;
+    bool replaceReadOnly = false;
+    for (;;) {
+        auto job = std::make_shared<WriteJob>();
+        job->write = write;
+        job->path = *path;
+        job->replaceReadOnly = replaceReadOnly;
+        // The player stopped it and knows: the file is as it was, nothing to tell.
+        if (!RunOffThread(job, std::string(Tr(label)), false))
+            return;
+        if (!job->error) {
+            if (!job->note.empty())
+                front_.ShowWarning(applicationTitle_, job->note);
+            return;
+        }
+        try {
+            std::rethrow_exception(job->error);
+        } catch (const SaveNeedsConsent& asked) {
+            if (replaceReadOnly)
+                throw;
+            // Declined: he knows the file is as it was.
+            if (!front_.Ask(applicationTitle_, asked.Question()))
+                return;
+            replaceReadOnly = true;
+        }
+    }
 }
 
 } // namespace kolomir

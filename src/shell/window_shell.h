@@ -141,8 +141,7 @@ private:
     struct Job;
     struct OpenJob;
     struct RunJob;
-    struct SaveJob;
-    struct ExportJob;
+    struct WriteJob;
 
     void Command(const std::function<void()>& command);
     void Show_Instrument() { front_.ShowHide_Instrument(true); }
@@ -152,6 +151,12 @@ private:
     void Present(std::shared_ptr<const ReportStore> report, std::unique_ptr<ReportLayout> layout);
     bool RunOffThread(const std::shared_ptr<Job>& job, const std::string& label,
                       bool abandonOnStop);
+    // Has the player pick a file with `dialog` and writes it with `write` off the window's
+    // thread, the busy dialog saying `label`; a read-only file is replaced only when he agrees.
+    // Save report... and Export... alike.
+    void WriteToPickedFile(
+        const FileDialogDesign& dialog, TextId label,
+        std::function<std::string(const std::string& path, const SaveChoices&)> write);
     // Shows `table` (null: none) in the Bets view and its sums in the Numbers view's summary.
     void PresentBets(std::shared_ptr<const BetsTable> table);
     // The current view's table; none for the Report view.
