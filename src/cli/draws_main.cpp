@@ -13,6 +13,7 @@
 #include "platform/arguments.h"
 #include "platform/write_all.h"
 #include "shell/add_draws.h"
+#include "shell/draw_dialogs.h"
 #include "shell/texts.h"
 
 #include <algorithm>
@@ -110,27 +111,6 @@ int Add(const DrawsCommand& command) {
     return Write(command, read, {command.draw});
 }
 
-TextId StatusText(kolomir::PasteStatus status) {
-    using kolomir::PasteStatus;
-    switch (status) {
-    case PasteStatus::Ignored:
-        return TextId::PastePassedOver;
-    case PasteStatus::Refused:
-        return TextId::PasteRefused;
-    case PasteStatus::New:
-        return TextId::PasteNew;
-    case PasteStatus::Present:
-        return TextId::PastePresent;
-    case PasteStatus::Conflict:
-        return TextId::PasteConflict;
-    case PasteStatus::RepeatedInPaste:
-        return TextId::PasteRepeated;
-    case PasteStatus::ConflictInPaste:
-        return TextId::PasteConflictInPaste;
-    }
-    return TextId::PasteRefused;
-}
-
 int Import(const DrawsCommand& command) {
     const std::string pasted =
         command.source == "-" ? ReadStandardInput() : kolomir::ReadHistoryBytes(command.source);
@@ -147,7 +127,7 @@ int Import(const DrawsCommand& command) {
         std::string line = Place(command.source, row.line) + ": ";
         if (row.draw.draw != 0 && row.status != PasteStatus::Refused)
             line += kolomir::DrawLine(row.draw) + ": ";
-        line += Tr(StatusText(row.status));
+        line += Tr(kolomir::PasteStatusText(row.status));
         for (const DrawsMessage& message : row.messages)
             line += "\n    " + kolomir::DrawsText(message);
         Out(line + "\n");

@@ -51,7 +51,9 @@ std::string NumbersText(const DrawRow& numbers) {
     return text;
 }
 
-TextId StatusText(PasteStatus status) {
+} // namespace
+
+TextId PasteStatusText(PasteStatus status) {
     switch (status) {
     case PasteStatus::Ignored:
         return TextId::PastePassedOver;
@@ -70,8 +72,6 @@ TextId StatusText(PasteStatus status) {
     }
     return TextId::PasteRefused;
 }
-
-} // namespace
 
 AddDrawModel::AddDrawModel(HistoryIndex history)
     : history_(std::move(history)), drawNumberText_(std::to_string(history_.Next())) {}
@@ -145,7 +145,7 @@ PasteRowCells PasteDrawsModel::Cells(std::size_t row) const {
         cells.draw = std::to_string(pasted.draw.draw);
         cells.numbers = NumbersText(pasted.draw.numbers);
     }
-    cells.result = std::string(Tr(StatusText(pasted.status)));
+    cells.result = std::string(Tr(PasteStatusText(pasted.status)));
     const std::string why = Sentences(pasted.messages);
     if (!why.empty())
         cells.result.append(". ").append(why);

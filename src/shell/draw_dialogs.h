@@ -21,6 +21,9 @@
 
 namespace kolomir {
 
+/// What a pasted line's status says, in the catalogue: the preview's and kolomir-draws' word.
+TextId PasteStatusText(PasteStatus status);
+
 /// Add draw...: the client area's size at 96 dpi and its controls.
 struct AddDrawDialogDesign {
     std::string_view name = "AddDrawForm";
