@@ -116,22 +116,9 @@ void ChartControl::Paint(HDC dc, const RECT& client) const {
 
 LRESULT ChartControl::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(window_, &paint);
-        RECT client{};
-        GetClientRect(window_, &client);
-        const HDC buffer = CreateCompatibleDC(dc);
-        const HBITMAP pixels = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        const HGDIOBJ old = SelectObject(buffer, pixels);
-        Paint(buffer, client);
-        BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-        SelectObject(buffer, old);
-        DeleteObject(pixels);
-        DeleteDC(buffer);
-        EndPaint(window_, &paint);
+    case WM_PAINT:
+        PaintThroughBuffer(window_, [this](HDC dc, const RECT& client) { Paint(dc, client); });
         return 0;
-    }
     case WM_PRINTCLIENT: {
         RECT client{};
         GetClientRect(window_, &client);

@@ -11,6 +11,28 @@
 
 namespace kolomir::win32 {
 
+void PaintThroughBuffer(HWND window, const std::function<void(HDC, const RECT&)>& paint) {
+    PAINTSTRUCT painting{};
+    const HDC dc = BeginPaint(window, &painting);
+    RECT client{};
+    GetClientRect(window, &client);
+    const HDC buffer = CreateCompatibleDC(dc);
+    const HBITMAP pixels = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(buffer, pixels);
+    paint(buffer, client);
+    BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+    SelectObject(buffer, old);
+    DeleteObject(pixels);
+    DeleteDC(buffer);
+    EndPaint(window, &painting);
+}
+
+int WheelLines(int page) {
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    return lines == WHEEL_PAGESCROLL ? page : int(lines);
+}
+
 int SystemDpi() {
     static const int dpi = [] {
         const HDC screen = GetDC(nullptr);

@@ -7,10 +7,19 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace kolomir::win32 {
+
+/// Answers WM_PAINT for `window`: `paint` draws the whole client area into a buffer, which then
+/// reaches the screen at once, so the window never flickers.
+void PaintThroughBuffer(HWND window, const std::function<void(HDC, const RECT&)>& paint);
+
+/// The lines one notch of the mouse wheel moves, as the user set it; `page` where he chose a
+/// page a notch.
+int WheelLines(int page);
 
 /// The system's dots per inch, which the program is declared to scale for itself.
 int SystemDpi();

@@ -163,22 +163,9 @@ void NumbersPane::Paint(HDC dc, const RECT& client) const {
 
 LRESULT NumbersPane::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(window_, &paint);
-        RECT client{};
-        GetClientRect(window_, &client);
-        const HDC buffer = CreateCompatibleDC(dc);
-        const HBITMAP pixels = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        const HGDIOBJ old = SelectObject(buffer, pixels);
-        Paint(buffer, client);
-        BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-        SelectObject(buffer, old);
-        DeleteObject(pixels);
-        DeleteDC(buffer);
-        EndPaint(window_, &paint);
+    case WM_PAINT:
+        PaintThroughBuffer(window_, [this](HDC dc, const RECT& client) { Paint(dc, client); });
         return 0;
-    }
     case WM_PRINTCLIENT: {
         RECT client{};
         GetClientRect(window_, &client);
@@ -224,13 +211,10 @@ LRESULT NumbersPane::Handle(UINT message, WPARAM w, LPARAM l) {
         }
         return 0;
     }
-    case WM_MOUSEWHEEL: {
-        UINT lines = 3;
-        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-        const int step = lines == WHEEL_PAGESCROLL ? 10 : int(lines);
-        ScrollTo(top_ - GET_WHEEL_DELTA_WPARAM(w) * step * lineHeight_ / WHEEL_DELTA);
+    case WM_MOUSEWHEEL:
+        // A page a notch, where the user chose it, is ten lines of the pane.
+        ScrollTo(top_ - GET_WHEEL_DELTA_WPARAM(w) * WheelLines(10) * lineHeight_ / WHEEL_DELTA);
         return 0;
-    }
     case WM_NCDESTROY:
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         return DefWindowProcW(window_, message, w, l);

@@ -84,23 +84,9 @@ void ReportPane::ShowContextMenu(LPARAM l) {
 
 LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(window_, &paint);
-        RECT client{};
-        GetClientRect(window_, &client);
-        // Painted whole, through a buffer, so it never flickers.
-        const HDC buffer = CreateCompatibleDC(dc);
-        const HBITMAP pixels = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        const HGDIOBJ old = SelectObject(buffer, pixels);
-        Paint(buffer, client);
-        BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-        SelectObject(buffer, old);
-        DeleteObject(pixels);
-        DeleteDC(buffer);
-        EndPaint(window_, &paint);
+    case WM_PAINT:
+        PaintThroughBuffer(window_, [this](HDC dc, const RECT& client) { Paint(dc, client); });
         return 0;
-    }
     case WM_ERASEBKGND:
         return 1;
     case WM_SIZE:
@@ -120,14 +106,10 @@ LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
                 area_.Scroll(step);
         Refresh();
         return 0;
-    case WM_MOUSEWHEEL: {
-        UINT lines = 3;
-        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-        area_.Wheel(GET_WHEEL_DELTA_WPARAM(w),
-                    lines == WHEEL_PAGESCROLL ? ReportArea::kWheelPage : int(lines));
+    case WM_MOUSEWHEEL:
+        area_.Wheel(GET_WHEEL_DELTA_WPARAM(w), WheelLines(ReportArea::kWheelPage));
         Refresh();
         return 0;
-    }
     case WM_GETDLGCODE:
         // The arrows and Page keys move the caret; Tab still moves on to "Show".
         return DLGC_WANTARROWS | DLGC_WANTCHARS;

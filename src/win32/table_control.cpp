@@ -283,22 +283,9 @@ void TableControl::OnScroll(int bar, WORD code) {
 
 LRESULT TableControl::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(window_, &paint);
-        RECT client{};
-        GetClientRect(window_, &client);
-        const HDC buffer = CreateCompatibleDC(dc);
-        const HBITMAP pixels = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        const HGDIOBJ old = SelectObject(buffer, pixels);
-        Paint(buffer, client);
-        BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-        SelectObject(buffer, old);
-        DeleteObject(pixels);
-        DeleteDC(buffer);
-        EndPaint(window_, &paint);
+    case WM_PAINT:
+        PaintThroughBuffer(window_, [this](HDC dc, const RECT& client) { Paint(dc, client); });
         return 0;
-    }
     case WM_PRINTCLIENT: {
         RECT client{};
         GetClientRect(window_, &client);
@@ -318,14 +305,10 @@ LRESULT TableControl::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_HSCROLL:
         OnScroll(SB_HORZ, LOWORD(w));
         return 0;
-    case WM_MOUSEWHEEL: {
-        UINT lines = 3;
-        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-        table_.Wheel(GET_WHEEL_DELTA_WPARAM(w),
-                     lines == WHEEL_PAGESCROLL ? ReportArea::kWheelPage : int(lines));
+    case WM_MOUSEWHEEL:
+        table_.Wheel(GET_WHEEL_DELTA_WPARAM(w), WheelLines(ReportArea::kWheelPage));
         Refresh();
         return 0;
-    }
     case WM_GETDLGCODE:
         // The arrows and Page keys move in the table; Tab still moves on.
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
