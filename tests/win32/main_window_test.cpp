@@ -119,6 +119,17 @@ TEST(Win32Window, AboutIsModalShowsTheLinkAndClosesWhereItWas) {
     }
 }
 
+// The history is written on the window's thread once a Draws dialog has gone: the thread's
+// next turn of its message loop comes after the write. Reading the file before then would race
+// the write, and on Windows a reader that does not share deletion makes the replace refuse the
+// file as locked, as it would another program's.
+bool WaitUntilWritten(HWND main, HWND dialog) {
+    if (!WaitUntil([&] { return !IsWindowVisible(dialog); }))
+        return false;
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_BLOCK, 30000, &ignored) != 0;
+}
+
 // Add draw... and Paste draws... as the player works them: modal over the window, the check's
 // line and "Add" following the boxes, and the history grown in its own line ends.
 TEST(Win32Window, TheDrawsMenuAddsToTheHistory) {
@@ -145,9 +156,10 @@ TEST(Win32Window, TheDrawsMenuAddsToTheHistory) {
               "To be added: 3 7 1 45 20 13 9");
     ASSERT_TRUE(IsWindowEnabled(addButton));
     PostMessageW(addButton, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntilWritten(main, add));
     const std::string added = history + "3 7 1 45 20 13 9\r\n";
-    EXPECT_TRUE(WaitUntil([&] { return ReadWhole(folder.Path() / "6x45.txt") == added; }));
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
+    EXPECT_EQ(ReadWhole(folder.Path() / "6x45.txt"), added);
+    EXPECT_TRUE(IsWindowEnabled(main));
 
     program.Command(int(MenuCommand::PasteDraws));
     const HWND paste = program.WaitForWindow(KOLOMIR_PASTE_DRAWS_CLASS);
@@ -172,9 +184,9 @@ TEST(Win32Window, TheDrawsMenuAddsToTheHistory) {
               "New: 2; already in the history: 0; not added: 0. Ticked to add: 2.");
     ASSERT_TRUE(IsWindowEnabled(pasteButton));
     PostMessageW(pasteButton, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntilWritten(main, paste));
     const std::string pasted = added + "4 7 8 9 10 11 12\r\n5 1 2 3 4 5 6\r\n";
-    EXPECT_TRUE(WaitUntil([&] { return ReadWhole(folder.Path() / "6x45.txt") == pasted; }))
-        << ReadWhole(folder.Path() / "6x45.txt");
+    EXPECT_EQ(ReadWhole(folder.Path() / "6x45.txt"), pasted);
     EXPECT_EQ(ReadWhole(folder.Path() / "6x45.txt.bak"), added);
 }
 
