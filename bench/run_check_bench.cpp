@@ -15,6 +15,7 @@
 #include "report/number_stats.h"
 #include "report/run_check.h"
 #include "report/table_text.h"
+#include "support/test_paths.h"
 
 #include <vector>
 
@@ -51,10 +52,10 @@ std::unique_ptr<Model> NewModel() {
 // Built once each: the run itself is what is measured.
 const Model* RealModel() {
     static const std::unique_ptr<Model> model = []() -> std::unique_ptr<Model> {
-        if (!std::filesystem::exists(KOLOMIR_REAL_HISTORY))
+        if (!std::filesystem::exists(test::kRealHistory))
             return nullptr;
         auto loaded = NewModel();
-        (void)StartUp(*loaded, KOLOMIR_REAL_HISTORY);
+        (void)StartUp(*loaded, test::kRealHistory);
         bench::SetBets(*loaded, 1000, 6, 19, 20240601u);
         return loaded;
     }();
@@ -84,7 +85,8 @@ const Model* CapacityModel() {
 // Argument 0 is the literal reference; 1 + k is kernel k.
 void Run(benchmark::State& state, const Model* source) {
     if (!source) {
-        state.SkipWithError("the real draw history is not here: " KOLOMIR_REAL_HISTORY);
+        state.SkipWithError(
+            (std::string("the real draw history is not here: ") + test::kRealHistory).c_str());
         return;
     }
     const auto way = state.range(0);

@@ -12,6 +12,7 @@
 #include "shell/job_signal.h"
 #include "shell/report_store.h"
 #include "shell/window_shell.h"
+#include "support/test_paths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,12 +26,12 @@ namespace {
 
 const Model* RealWithFullBets() {
     static const std::unique_ptr<Model> model = []() -> std::unique_ptr<Model> {
-        if (!std::filesystem::exists(KOLOMIR_REAL_HISTORY))
+        if (!std::filesystem::exists(test::kRealHistory))
             return nullptr;
         auto loaded = std::make_unique<Model>();
         SetGameProfile(*loaded);
         CalcPrizeTables(*loaded);
-        (void)StartUp(*loaded, KOLOMIR_REAL_HISTORY);
+        (void)StartUp(*loaded, test::kRealHistory);
         bench::SetBets(*loaded, kBetSlots, 6, 19, 20240601u);
         return loaded;
     }();
@@ -88,7 +89,8 @@ public:
 void BM_ShowFillsEveryView(benchmark::State& state) {
     const Model* source = RealWithFullBets();
     if (!source) {
-        state.SkipWithError("the real draw history is not here: " KOLOMIR_REAL_HISTORY);
+        state.SkipWithError(
+            (std::string("the real draw history is not here: ") + test::kRealHistory).c_str());
         return;
     }
     const auto model = std::make_unique<Model>(*source);
@@ -108,7 +110,8 @@ void BM_ShowFillsEveryView(benchmark::State& state) {
 void BM_ReportAlone(benchmark::State& state) {
     const Model* source = RealWithFullBets();
     if (!source) {
-        state.SkipWithError("the real draw history is not here: " KOLOMIR_REAL_HISTORY);
+        state.SkipWithError(
+            (std::string("the real draw history is not here: ") + test::kRealHistory).c_str());
         return;
     }
     const auto model = std::make_unique<Model>(*source);

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/start_folder.h"
 #include "platform/data_folder.h"
+#include "support/test_paths.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -22,9 +23,9 @@ namespace {
 
 // The arguments after the program's name in the desktop entry's Exec line.
 QStringList DesktopEntryArguments() {
-    QFile entry(QStringLiteral(KOLOMIR_DESKTOP_ENTRY));
+    QFile entry(QString::fromUtf8(kolomir::test::kDesktopEntry));
     if (!entry.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", KOLOMIR_DESKTOP_ENTRY);
+        qFatal("cannot read %s", kolomir::test::kDesktopEntry);
     for (const QByteArray& line : entry.readAll().split('\n')) {
         if (line.startsWith("Exec=")) {
             QStringList words = QString::fromUtf8(line.mid(5)).split(QLatin1Char(' '));
@@ -41,7 +42,8 @@ QStringList DesktopEntryArguments() {
 struct MenuStarted {
     MenuStarted(Recorder& recorder, const QStringList& arguments)
         : start(EnterStartFolder(arguments)),
-          program(recorder.MakeSeams(), QStringLiteral(KOLOMIR_PROGRAM)), model(program.model) {}
+          program(recorder.MakeSeams(), QString::fromUtf8(kolomir::test::kProgram)),
+          model(program.model) {}
     void OpenList(Recorder& recorder, const QString& path) const {
         recorder.choices << path;
         program.form->findChild<QAction*>(QStringLiteral("Menu_Open"))->trigger();

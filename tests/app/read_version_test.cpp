@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elf_fixture.h"
 #include "platform/read_version.h"
+#include "support/test_paths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ class ReadVersionTest : public QObject {
 
 private slots:
     void theProgramCarriesItsVersion() {
-        const std::optional<FileVersion> version = ReadVersion(KOLOMIR_PROGRAM);
+        const std::optional<FileVersion> version = ReadVersion(kolomir::test::kProgram);
         QVERIFY(version);
         QCOMPARE(Parts(*version), QStringLiteral("1.1.0.0"));
     }
@@ -96,7 +97,7 @@ private slots:
 
     void truncatedProgram() {
         QFETCH(double, keep);
-        QFile program(QStringLiteral(KOLOMIR_PROGRAM));
+        QFile program(QString::fromUtf8(kolomir::test::kProgram));
         QVERIFY(program.open(QIODevice::ReadOnly));
         const QByteArray whole = program.readAll();
         const qsizetype size =

@@ -5,6 +5,7 @@
 
 #include "app/report_view.h"
 #include "shell/copy_limit.h"
+#include "support/test_paths.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -31,11 +32,11 @@ QByteArray ReadFile(const QString& path) {
 
 // The sample's files in the work folder, and what the command prints for them.
 QByteArray WriteSample(const WorkFolder& folder) {
-    const QString sample = QStringLiteral(KOLOMIR_SAMPLE_DATA);
+    const QString sample = QString::fromUtf8(kSampleData);
     folder.Write(QStringLiteral("6x45.txt"), ReadFile(sample + QStringLiteral("/6x45.txt")));
     folder.Write(QStringLiteral("bets.txt"), ReadFile(sample + QStringLiteral("/bets.txt")));
     QProcess command;
-    command.start(QStringLiteral(KOLOMIR_REPORT_BINARY), {QStringLiteral("bets.txt")});
+    command.start(QString::fromUtf8(kReportBinary), {QStringLiteral("bets.txt")});
     command.waitForFinished(60000);
     return command.readAllStandardOutput();
 }

@@ -6,6 +6,7 @@
 
 #include "cli/run_program.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,10 @@ namespace {
 // The locales these tests switch to, built once for the test run (build_locales.sh).
 struct TestLocales {
     static bool Ready(const std::string& name) {
-        return std::filesystem::exists(std::filesystem::path(KOLOMIR_TEST_LOCALES) /
+        return std::filesystem::exists(std::filesystem::path(test::kTestLocales) /
                                        (name + ".UTF-8") / "LC_NUMERIC");
     }
-    static std::string LocPath() { return std::string("LOCPATH=") + KOLOMIR_TEST_LOCALES; }
+    static std::string LocPath() { return std::string("LOCPATH=") + test::kTestLocales; }
 };
 
 struct SeparatorCase {
@@ -54,12 +55,12 @@ TEST_P(SeparatorAgreement, WindowAndCommandWriteTheLocalesSeparator) {
     folder.Write("bets.txt", "1 2 3 4 5 6\n");
     const std::vector<std::string> environment = {
         "PATH=/usr/bin:/bin", TestLocales::LocPath(), std::string("LC_ALL=") + c.locale + ".UTF-8",
-        "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" KOLOMIR_APP_TEST_RUNTIME};
+        "QT_QPA_PLATFORM=offscreen", std::string("XDG_RUNTIME_DIR=") + test::kAppTestRuntime};
 
     const test::ProgramRun command =
-        test::RunProgram(KOLOMIR_REPORT_BINARY, {"bets.txt"}, folder.Path(), environment);
+        test::RunProgram(test::kReportBinary, {"bets.txt"}, folder.Path(), environment);
     const test::ProgramRun window =
-        test::RunProgram(KOLOMIR_WINDOW_REPORT, {"bets.txt"}, folder.Path(), environment);
+        test::RunProgram(test::kWindowReport, {"bets.txt"}, folder.Path(), environment);
     ASSERT_EQ(command.exitCode, 0) << command.err;
     ASSERT_EQ(window.exitCode, 0) << window.err;
 

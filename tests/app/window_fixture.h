@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/report_view.h"
 #include "app/seams.h"
+#include "support/test_paths.h"
 
 #include <QDir>
 #include <QProgressDialog>
@@ -68,7 +69,7 @@ inline const QByteArray kExampleBets = "3 11 17 25 38 44\n1 2 5 6 7 9\n";
 /// The program as it starts: a model, the main window (FormCreate has run) and the About
 /// dialog, over recording seams.
 struct Program : kolomir::StartedProgram {
-    explicit Program(Recorder& recorder, const QString& programPath = KOLOMIR_PROGRAM);
+    explicit Program(Recorder& recorder, const QString& programPath = kProgram);
 };
 
 /// The program started in a fresh working folder that holds `history` as the draw history

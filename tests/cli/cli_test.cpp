@@ -5,6 +5,7 @@
 #include "report/kernel.h"
 #include "run_program.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@
 namespace kolomir {
 namespace {
 
-const std::string kData = std::string(KOLOMIR_TEST_DATA) + "/cli/";
+const std::string kData = std::string(test::kTestData) + "/cli/";
 const std::string kUsage = "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n"
                            "       kolomir-report [--history FILE] --bets-csv BETS_FILE\n"
                            "       kolomir-report [--history FILE] --numbers-csv | --pairs-csv\n"
@@ -56,8 +57,7 @@ public:
     test::ProgramRun Run(const std::vector<std::string>& arguments,
                          std::vector<std::string> environment = kPlainEnvironment,
                          const std::string& outPath = {}) const {
-        return test::RunProgram(KOLOMIR_REPORT_BINARY, arguments, dir_.Path(), environment,
-                                outPath);
+        return test::RunProgram(test::kReportBinary, arguments, dir_.Path(), environment, outPath);
     }
     const std::filesystem::path& Folder() const { return dir_.Path(); }
 
@@ -430,12 +430,12 @@ TEST(KolomirReportOutput, WaitsForANonBlockingPipeInsteadOfGivingUp) {
 
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
+    std::string program = test::kReportBinary; // copied before the fork, which must not allocate
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        char program[] = KOLOMIR_REPORT_BINARY;
         char historyOption[] = "--history", historyFile[] = "long.txt", betsFile[] = "bets.txt";
-        char* argv[] = {program, historyOption, historyFile, betsFile, nullptr};
+        char* argv[] = {program.data(), historyOption, historyFile, betsFile, nullptr};
         char path[] = "PATH=/usr/bin:/bin";
         char* envp[] = {path, nullptr};
         if (::dup2(ends[1], 1) < 0 || ::fcntl(1, F_SETFL, O_NONBLOCK) != 0 ||
@@ -443,7 +443,7 @@ TEST(KolomirReportOutput, WaitsForANonBlockingPipeInsteadOfGivingUp) {
             ::_exit(126);
         ::close(ends[0]);
         ::close(ends[1]);
-        ::execve(program, argv, envp);
+        ::execve(program.c_str(), argv, envp);
         ::_exit(127);
     }
     ::close(ends[1]);
@@ -468,10 +468,10 @@ TEST(KolomirReportOutput, WaitsForANonBlockingPipeInsteadOfGivingUp) {
 // A locale with a decimal comma, built once for the test run (build_locales.sh).
 struct CommaLocale {
     static bool Ready() {
-        return std::filesystem::exists(std::filesystem::path(KOLOMIR_TEST_LOCALES) / kName /
+        return std::filesystem::exists(std::filesystem::path(test::kTestLocales) / kName /
                                        "LC_NUMERIC");
     }
-    static std::string LocPath() { return std::string("LOCPATH=") + KOLOMIR_TEST_LOCALES; }
+    static std::string LocPath() { return std::string("LOCPATH=") + test::kTestLocales; }
 
     static constexpr const char* kName = "ru_RU.UTF-8";
 };

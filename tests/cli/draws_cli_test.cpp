@@ -4,6 +4,7 @@
 
 #include "cli/run_program.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_P(KolomirDraws, Behaves) {
         folder.Write("6x45.txt", c.history);
     folder.Write("paste.txt", kPaste);
     const test::ProgramRun run =
-        test::RunProgram(KOLOMIR_DRAWS_BINARY, c.arguments, folder.Path(),
+        test::RunProgram(test::kDrawsBinary, c.arguments, folder.Path(),
                          {"PATH=/usr/bin:/bin", std::string("LANG=") + c.lang});
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
     EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
@@ -215,7 +216,7 @@ TEST(KolomirDrawsCheck, ListsEveryFindingWithItsLine) {
     folder.Write("6x45.txt", "1 5 12 18 33 40 41\n1 5 12 18 33 40 41\n3 14.12.2026 1 2 3 4\n"
                              "4 1 2 3\n5 1 2 3 4 5 50\n6 1 2 3 3 4 5\n");
     const test::ProgramRun run =
-        test::RunProgram(KOLOMIR_DRAWS_BINARY, {"check"}, folder.Path(), {"LANG=C.UTF-8"});
+        test::RunProgram(test::kDrawsBinary, {"check"}, folder.Path(), {"LANG=C.UTF-8"});
     EXPECT_EQ(run.exitCode, 1);
     for (const char* finding :
          {"6x45.txt:2: Draw 1 again", "6x45.txt:3: The date 14.12.2026",

@@ -5,6 +5,7 @@
 
 #include "run_program.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@
 namespace kolomir {
 namespace {
 
-const std::string kData = std::string(KOLOMIR_TEST_DATA) + "/cli/";
+const std::string kData = std::string(test::kTestData) + "/cli/";
 const std::vector<std::string> kEnvironment = {"PATH=/usr/bin:/bin"};
 // A load holds a block of the file and the scan of one line, whatever the file.
 constexpr long kFewMiB = 8 * 1024;
@@ -110,13 +111,13 @@ TEST_P(HostileFiles, EndInTheReportOrAMessageWithinAFewMegabytes) {
     dir.Write("6x45.txt", test::ReadWhole(kData + "worked_history.txt"));
     dir.Write("bets.txt", test::ReadWhole(kData + "worked_bets.txt"));
     const test::ProgramRun ordinary =
-        test::RunProgram(KOLOMIR_REPORT_BINARY, {"bets.txt"}, dir.Path(), kEnvironment);
+        test::RunProgram(test::kReportBinary, {"bets.txt"}, dir.Path(), kEnvironment);
     ASSERT_EQ(ordinary.exitCode, 0) << ordinary.err;
 
     std::optional<NamedPipe> pipe;
     c.make(dir.Path(), pipe);
     const test::ProgramRun run =
-        test::RunProgram(KOLOMIR_REPORT_BINARY, c.arguments, dir.Path(), kEnvironment);
+        test::RunProgram(test::kReportBinary, c.arguments, dir.Path(), kEnvironment);
     pipe.reset();
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
@@ -126,7 +127,7 @@ TEST_P(HostileFiles, EndInTheReportOrAMessageWithinAFewMegabytes) {
         dir.Write("plain.txt", c.out);
         EXPECT_EQ(
             run.out,
-            test::RunProgram(KOLOMIR_REPORT_BINARY, {"plain.txt"}, dir.Path(), kEnvironment).out);
+            test::RunProgram(test::kReportBinary, {"plain.txt"}, dir.Path(), kEnvironment).out);
     } else {
         EXPECT_EQ(run.out, "");
     }

@@ -5,6 +5,7 @@
 #include "files/start_up.h"
 #include "support/failing_opens.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -163,12 +164,12 @@ TEST_F(ReadCombsTest, ReadsALongHistory) {
         bool always; // the stand-in is in every checkout: missing, it is a fault
     };
     for (const LongHistory& history : {
-             LongHistory{KOLOMIR_TEST_DATA "/history_standin.txt",
+             LongHistory{std::string(test::kTestData) + "/history_standin.txt",
                          {2, 32, 14, 23, 42, 7},
                          {11, 36, 24, 30, 19, 21},
                          true},
              LongHistory{
-                 KOLOMIR_REAL_HISTORY, {10, 23, 29, 33, 37, 40}, {2, 13, 18, 32, 38, 42}, false},
+                 test::kRealHistory, {10, 23, 29, 33, 37, 40}, {2, 13, 18, 32, 38, 42}, false},
          }) {
         if (history.always) {
             ASSERT_TRUE(std::filesystem::exists(history.path)) << history.path;

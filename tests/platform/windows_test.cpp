@@ -9,6 +9,7 @@
 #include "platform/replace_file.h"
 #include "replace_support.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(InputFileOnWindows, NamesWindowsCannotHoldAreInvalid) {
 }
 
 TEST(ReadVersionOnWindows, ReadsTheProgramsVersionResourceAndNothingElse) {
-    EXPECT_EQ(ReadVersion(KOLOMIR_PROGRAM), (FileVersion{1, 1, 0, 0}));
+    EXPECT_EQ(ReadVersion(test::kProgram), (FileVersion{1, 1, 0, 0}));
 
     const test::TempDir dir;
     EXPECT_EQ(ReadVersion(dir.Write("kolomir.exe", "MZ not a program")), std::nullopt);

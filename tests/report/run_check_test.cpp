@@ -6,6 +6,7 @@
 #include "report/run_check.h"
 #include "report_fixture.h"
 #include "support/histories.h"
+#include "support/test_paths.h"
 #include "support/text_sink.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_P(WorkedExample, ComesAsOneTextForAWindow) {
     TextSink sink;
     sink.Print("left from an earlier run");
     RunCheck(*model, shablon, sink);
-    std::ifstream file(std::string(KOLOMIR_TEST_DATA) +
+    std::ifstream file(std::string(test::kTestData) +
                        (shablon ? "/cli/worked_report_shablon.txt" : "/cli/worked_report.txt"));
     std::ostringstream bytes;
     bytes << file.rdbuf();

@@ -10,6 +10,7 @@
 #include "shell/bets_table.h"
 #include "shell/texts.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 #include "support/text_sink.h"
 #include "views_support.h"
 
@@ -190,7 +191,7 @@ TEST(BetsTable, TotalsOfNoCostReadAsTheReportDoes) {
 
 TEST(BetsTable, ExportsTheCommandsBetsCsvInTheBetListsOrderHoweverSorted) {
     const SampleRun run(",");
-    const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, {"--bets-csv", "bets.txt"},
+    const auto command = test::RunProgram(test::kReportBinary, {"--bets-csv", "bets.txt"},
                                           run.folder.Path(), {"PATH=/usr/bin:/bin"});
     ASSERT_EQ(command.exitCode, 0) << command.err;
     ASSERT_GT(command.out.size(), 1000u);

@@ -9,6 +9,7 @@
 #include "shell/numbers_view.h"
 #include "shell/texts.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 #include "views_support.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(EveryColumn, NumbersSort, testing::Range(0, int(NumberC
 TEST(NumbersTable, ExportsTheCommandsNumbersCsv) {
     test::TempDir folder;
     std::filesystem::copy_file(test::kSampleFolder + "/6x45.txt", folder.Path() / "6x45.txt");
-    const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, {"--numbers-csv"}, folder.Path(),
+    const auto command = test::RunProgram(test::kReportBinary, {"--numbers-csv"}, folder.Path(),
                                           {"PATH=/usr/bin:/bin"});
     ASSERT_EQ(command.exitCode, 0) << command.err;
     auto model = std::make_unique<Model>();

@@ -7,6 +7,7 @@
 #include "files/start_up.h"
 #include "report/run_check.h"
 #include "shell/report_store.h"
+#include "support/test_paths.h"
 #include "support/text_sink.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST(ReportStore, HoldsTheRunsReportByteForByte) {
           Case{"100,001 bets", true, false}, Case{"100,001 bets, bands", true, true}}) {
         SCOPED_TRACE(c.name);
         auto model = std::make_unique<Model>();
-        const std::string sample = KOLOMIR_SAMPLE_DATA;
+        const std::string sample = test::kSampleData;
         static_cast<void>(StartUp(*model, sample + "/6x45.txt"));
         if (c.generated) {
             bench::SetDraws(*model, 300, 11);

@@ -14,6 +14,7 @@
 #include "shell/texts.h"
 #include "support/in_language.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ namespace {
 
 using test::InLanguage;
 
-const std::string kSample = KOLOMIR_SAMPLE_DATA;
+const std::string kSample = test::kSampleData;
 
 TEST(SaveReport, WritesWhatTheCommandPrintsForTheSameFiles) {
     for (const bool shablon : {false, true}) {
@@ -47,8 +48,8 @@ TEST(SaveReport, WritesWhatTheCommandPrintsForTheSameFiles) {
         const std::vector<std::string> arguments =
             shablon ? std::vector<std::string>{"--shablon", "bets.txt"}
                     : std::vector<std::string>{"bets.txt"};
-        const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, arguments, folder.Path(),
-                                              {"PATH=/usr/bin:/bin"});
+        const auto command =
+            test::RunProgram(test::kReportBinary, arguments, folder.Path(), {"PATH=/usr/bin:/bin"});
         ASSERT_EQ(command.exitCode, 0) << command.err;
 
         auto model = std::make_unique<Model>();

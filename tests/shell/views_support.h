@@ -6,12 +6,13 @@
 // binary are compiled together.
 
 #include "support/in_language.h"
+#include "support/test_paths.h"
 
 #include <string>
 
 namespace kolomir::test {
 
 /// The sample history and bets that ship with the program.
-inline const std::string kSampleFolder = KOLOMIR_SAMPLE_DATA;
+inline const std::string kSampleFolder = kSampleData;
 
 } // namespace kolomir::test

@@ -17,6 +17,7 @@
 #include "shell/utf8_path.h"
 #include "shell/window_layout.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 #include "support/text_sink.h"
 
 #include <gtest/gtest.h>
@@ -1020,7 +1021,7 @@ TEST(Export, WritesTheCurrentTablesCsvAsTheCommandDoes) {
     started.shell->Bets().SortBy(int(BetColumn::Numbers), true);
     ASSERT_EQ(started.shell->Bets().Order()[0], 1);
     for (const Case& c : cases) {
-        const auto command = test::RunProgram(KOLOMIR_REPORT_BINARY, c.arguments,
+        const auto command = test::RunProgram(test::kReportBinary, c.arguments,
                                               started.folder.Path(), {"PATH=/usr/bin:/bin"});
         ASSERT_EQ(command.exitCode, 0) << command.err;
         started.shell->SelectView(c.view);

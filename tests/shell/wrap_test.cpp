@@ -7,6 +7,7 @@
 #include "files/start_up.h"
 #include "report/run_check.h"
 #include "shell/report_layout.h"
+#include "support/test_paths.h"
 #include "support/text_sink.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST(LineWrapper, PointsLandOnCharacterBoundaries) {
 
 std::string SampleReport(ReportStore& store) {
     auto model = std::make_unique<Model>();
-    const std::string sample = KOLOMIR_SAMPLE_DATA;
+    const std::string sample = test::kSampleData;
     static_cast<void>(StartUp(*model, sample + "/6x45.txt"));
     static_cast<void>(ReadBets(*model, sample + "/bets.txt"));
     TextSink text;

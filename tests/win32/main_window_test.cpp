@@ -7,6 +7,7 @@
 #include "shell/urls.h"
 #include "shell/window_layout.h"
 #include "support/temp_dir.h"
+#include "support/test_paths.h"
 #include "win32/control_ids.h"
 #include "window_driver.h"
 
@@ -22,10 +23,10 @@
 namespace kolomir::test {
 namespace {
 
-const std::filesystem::path kSample = KOLOMIR_SAMPLE_DATA;
+const std::filesystem::path kSample = kSampleData;
 
 std::wstring Program() {
-    return std::filesystem::path(KOLOMIR_WINDOW_BINARY).wstring();
+    return std::filesystem::path(kWindowBinary).wstring();
 }
 
 // A folder holding the sample's history and bet list.
@@ -205,7 +206,7 @@ TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
         const std::vector<std::string> arguments =
             shablon ? std::vector<std::string>{"--shablon", "bets.txt"}
                     : std::vector<std::string>{"bets.txt"};
-        const ProgramRun command = RunProgram(KOLOMIR_REPORT_BINARY, arguments, folder.Path(), {});
+        const ProgramRun command = RunProgram(kReportBinary, arguments, folder.Path(), {});
         ASSERT_EQ(command.exitCode, 0) << command.err;
         ASSERT_GT(command.out.size(), 1000u);
 
