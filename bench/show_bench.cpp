@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Show" in the real window, offscreen, beside the command on the same files: from the click to
-// the report painted, the window's peak memory, moving about the report and saving it.
+// the report painted, the window's peak memory, moving about the report and the Bets table, and
+// saving the report.
 //
 // Usage: kolomir_show_bench [HISTORY]   (default: the real history beside the checkout; when it
 // is missing, a seeded stand-in of as many draws, which the output says)
@@ -9,7 +10,9 @@
 #include "app/main_window.h"
 #include "app/report_view.h"
 #include "app/seams.h"
+#include "app/table_widget.h"
 #include "bench_cases.h"
+#include "support/test_paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -194,7 +198,7 @@ double CommandSeconds(const QString& folder, const QString& out, int runs) {
     for (int r = 0; r < runs; ++r) {
         QFile::remove(out);
         const std::string outPath = QFile::encodeName(out).toStdString();
-        const std::string binary = KOLOMIR_REPORT_BINARY;
+        const std::string binary = kolomir::test::kReportBinary;
         best = std::min(
             best, Seconds([&] {
                 posix_spawn_file_actions_t actions;
@@ -298,6 +302,41 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
         QApplication::sendEvent(memo->viewport(), &event);
     });
     const double ctrlEnd = timed([&] { key(Qt::Key_End, Qt::ControlModifier); });
+
+    // The same moves in the Bets view, one row per bet: each step to the table painted.
+    form->findChild<QTabBar*>()->setCurrentIndex(int(MainView::Bets));
+    auto* table = form->findChild<TableWidget*>(QStringLiteral("Table_Bets"));
+    QApplication::processEvents();
+    auto tableStep = [&](const std::function<void()>& move) {
+        return Ms(Seconds([&] {
+            move();
+            table->viewport()->repaint();
+        }));
+    };
+    auto tableKey = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers);
+        QApplication::sendEvent(table, &press);
+    };
+    const long long tableRows = table->verticalScrollBar()->maximum();
+    double tableSlowest = 0;
+    for (const auto& move : std::vector<std::function<void()>>{
+             [&] { tableKey(Qt::Key_Down); },
+             [&] { tableKey(Qt::Key_PageDown); },
+             [&] {
+                 QWheelEvent event(QPointF(50, 50), table->mapToGlobal(QPointF(50, 50)), QPoint(),
+                                   QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                   false);
+                 QApplication::sendEvent(table->viewport(), &event);
+             },
+             [&] {
+                 table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
+             },
+             [&] { tableKey(Qt::Key_End, Qt::ControlModifier); },
+             [&] { tableKey(Qt::Key_PageUp, Qt::ShiftModifier); },
+             [&] { tableKey(Qt::Key_Home, Qt::ControlModifier); },
+         })
+        tableSlowest = std::max(tableSlowest, tableStep(move));
+    form->findChild<QTabBar*>()->setCurrentIndex(int(MainView::Report));
     auto* saveReport = form->findChild<QAction*>(QStringLiteral("Menu_SaveReport"));
     const double save = Seconds([&] { saveReport->trigger(); });
     const bool same = SameFiles(saved, commandReport);
@@ -345,6 +384,9 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     std::printf("  Ctrl+Home %.1f ms, scroll bar to the middle %.1f ms, PgDn %.1f ms, wheel %.1f "
                 "ms, Ctrl+End %.1f ms\n",
                 ctrlHome, middle, pageDown, wheel, ctrlEnd);
+    std::printf("  Bets table, %lld rows: the slowest of Down, PgDn, wheel, scroll bar to the "
+                "middle, Ctrl+End, Shift+PgUp, Ctrl+Home %.1f ms\n",
+                tableRows, tableSlowest);
     std::printf("  Save report...                          %8.3f s  (%.2f x the command), %s\n",
                 save, save / command,
                 same && sameAgain ? "the command's bytes" : "DIFFERS from the command's report");
@@ -358,12 +400,13 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
                 "\"second_gap_ms\": %.1f, \"dialog\": %s, \"held_ms\": %.1f, "
                 "\"peak_mib\": %.1f, \"kept_mib\": %.1f, \"second_peak_mib\": %.1f, "
                 "\"ctrl_home_ms\": %.2f, \"middle_ms\": %.2f, \"page_down_ms\": %.2f, "
-                "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"save_s\": %.4f, "
+                "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"table_step_ms\": %.2f, "
+                "\"save_s\": %.4f, "
                 "\"save_again_s\": %.4f, \"fresh_memory_s\": %.4f, \"saved_same\": %s}\n",
                 caseKey, reportMiB, command, click, again, gaps.LargestGapMs(),
                 secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false",
                 gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheel, ctrlEnd,
-                save, saveAgain, fresh, same && sameAgain ? "true" : "false");
+                tableSlowest, save, saveAgain, fresh, same && sameAgain ? "true" : "false");
     std::fflush(stdout);
     form.reset();
     QDir::setCurrent(previous);
@@ -375,7 +418,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QString history =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KOLOMIR_REAL_HISTORY);
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromUtf8(kolomir::test::kRealHistory);
     std::int32_t realDraws = 0;
     if (!QFile::exists(history)) {
         std::printf("The real history is not at %s: a seeded stand-in of %d draws takes its "
