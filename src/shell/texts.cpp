@@ -106,6 +106,11 @@ constexpr Entry kCatalogue[] = {
      "copied.\n\nSave the whole report to a file instead?",
      "Выделено {1} {2}, больше, чем вмещает буфер обмена ({3}), поэтому ничего не "
      "скопировано.\n\nСохранить весь отчёт в файл?"},
+    {TextId::CopyRefusedTable,
+     "The selection holds {1} {2}, more than the clipboard can take ({3}), so nothing was "
+     "copied.\n\nExport the whole table to a file instead?",
+     "Выделено {1} {2}, больше, чем вмещает буфер обмена ({3}), поэтому ничего не "
+     "скопировано.\n\nЭкспортировать всю таблицу в файл?"},
     {TextId::ReportNotSaved, "The report was not saved: {1}", "Отчёт не сохранён: {1}"},
     {TextId::AtLine, "{1}, line {2}", "{1}, строка {2}"},
     {TextId::LineTooLong, "Line longer than {1} GiB; this is not a text file",

@@ -87,6 +87,7 @@ enum class TextId {
     OutOfMemory,
     Bytes,
     CopyRefused,
+    CopyRefusedTable,
     ReportNotSaved,
     /// A file's path and the line an error was found in.
     AtLine,

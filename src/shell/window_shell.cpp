@@ -184,10 +184,17 @@ MainView WindowShell::CycleView(bool backwards) {
 }
 
 void WindowShell::CopyRefused(std::uint64_t bytes) {
-    const std::string text =
-        Tr(TextId::CopyRefused, {std::to_string(bytes), Plural(TextId::Bytes, std::int64_t(bytes)),
+    // The whole of what was being copied from: a table's rows go to its own file, as Export...
+    // writes it, not to the report's.
+    const bool table = CurrentTable() != nullptr;
+    const std::string text = Tr(table ? TextId::CopyRefusedTable : TextId::CopyRefused,
+                                {std::to_string(bytes), Plural(TextId::Bytes, std::int64_t(bytes)),
                                  std::to_string(kClipboardLimit)});
-    if (front_.Ask(applicationTitle_, text))
+    if (!front_.Ask(applicationTitle_, text))
+        return;
+    if (table)
+        Export();
+    else
         SaveReport();
 }
 

@@ -889,6 +889,27 @@ TEST(Show, OutOfMemoryBesideAReportRunsAgainAlone) {
     }
 }
 
+// A copy of a table's rows too large for the clipboard offers the table's own file, as File >
+// Export... writes it, not the report's.
+TEST(CopyRefused, OffersTheWholeTableFromATable) {
+    Started started;
+    started.Open("bets.txt", kBets);
+    started.shell->Show();
+    started.shell->SelectView(MainView::Bets);
+    const auto command = test::RunProgram(test::kReportBinary, {"--bets-csv", "bets.txt"},
+                                          started.folder.Path(), {"PATH=/usr/bin:/bin"});
+    ASSERT_EQ(command.exitCode, 0) << command.err;
+    const std::string saved = Utf8OfPath(started.folder.Path() / "bets.csv");
+    started.front.savePicks = {saved};
+    started.front.answerYes = true;
+    started.shell->CopyRefused(kClipboardLimit + 5);
+    ASSERT_EQ(started.front.questions.size(), 1u);
+    EXPECT_NE(started.front.questions[0].find("Export the whole table"), std::string::npos)
+        << started.front.questions[0];
+    EXPECT_EQ(started.front.saveTitle, "Export the table");
+    EXPECT_EQ(test::ReadWhole(PathFromUtf8(saved)), command.out);
+}
+
 TEST(CopyRefused, OffersToSaveTheWholeReport) {
     Started started(kHistory, {kBusyAfter, SmallRun, {}});
     started.shell->Show();
