@@ -355,6 +355,13 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     });
     secondGaps.Stop();
     const double secondPeak = StatusMiB("VmHWM:");
+    // The second run took fresh memory too, the first report being on show until it was whole;
+    // from the third on, a run gets back the memory of the report before last, as a player's
+    // next clicks do.
+    const double steady = Seconds([&] {
+        show->click();
+        form->repaint();
+    });
 
     std::printf("\n%s: report %.1f MiB, %lld rows in the report area\n", name, reportMiB,
                 static_cast<long long>(memo->verticalScrollBar()->maximum()));
@@ -365,6 +372,8 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
                 layout);
     std::printf("  window, a second click                  %8.3f s  (%.2f x the command)\n", again,
                 again / command);
+    std::printf("  window, a third click                   %8.3f s  (%.2f x the command)\n", steady,
+                steady / command);
     auto frames = [](const char* which, const FrameGaps& watched) {
         if (watched.DialogPaints() == 0)
             std::printf("  frames, %s: no busy dialog, the run ended within its threshold\n",
@@ -396,14 +405,14 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     std::printf("  taking the report's size in memory never touched before: %.3f s\n", fresh);
     // For bench/run, which runs this a few times and holds the medians to the targets.
     std::printf("json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
-                "\"click_s\": %.4f, \"again_s\": %.4f, \"gap_ms\": %.1f, "
+                "\"click_s\": %.4f, \"again_s\": %.4f, \"steady_s\": %.4f, \"gap_ms\": %.1f, "
                 "\"second_gap_ms\": %.1f, \"dialog\": %s, \"held_ms\": %.1f, "
                 "\"peak_mib\": %.1f, \"kept_mib\": %.1f, \"second_peak_mib\": %.1f, "
                 "\"ctrl_home_ms\": %.2f, \"middle_ms\": %.2f, \"page_down_ms\": %.2f, "
                 "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"table_step_ms\": %.2f, "
                 "\"save_s\": %.4f, "
                 "\"save_again_s\": %.4f, \"fresh_memory_s\": %.4f, \"saved_same\": %s}\n",
-                caseKey, reportMiB, command, click, again, gaps.LargestGapMs(),
+                caseKey, reportMiB, command, click, again, steady, gaps.LargestGapMs(),
                 secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false",
                 gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheel, ctrlEnd,
                 tableSlowest, save, saveAgain, fresh, same && sameAgain ? "true" : "false");
