@@ -16,3 +16,8 @@ if(KOLOMIR_CCACHE AND KOLOMIR_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${KOLOMIR_CCACHE_PROGRAM})
 endif()
+
+# __FILE__ (every GoogleTest assertion's location) names the file by its path from the source
+# folder rather than by the clone's absolute path, which the unity builds' generated sources
+# would otherwise put into every test object.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
