@@ -49,6 +49,8 @@ mkdir -p "$(dirname "${shots[0]}")"
 # KOLOMIR_DATA: a folder with its own 6x45.txt and bets.txt, such as a real history.
 cd "${KOLOMIR_DATA:-$root/data/sample}"
 dpi=${DPI:-96}
-xvfb-run -a -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi -noreset" "$root/tools/screenshot.sh" --on-display \
+# Displays from :150 up, clear of the wine tests' displays (from :99), which CI runs at the same
+# time: xvfb-run -a picks a free one, but two picking at once can pick the same.
+xvfb-run -a -n 150 -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi -noreset" "$root/tools/screenshot.sh" --on-display \
     "$build/tests/app/kolomir_screenshot" bets.txt "${shots[@]}"
 echo "saved ${shots[*]}"
