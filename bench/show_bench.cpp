@@ -317,7 +317,6 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
         QKeyEvent press(QEvent::KeyPress, k, modifiers);
         QApplication::sendEvent(table, &press);
     };
-    const long long tableRows = table->verticalScrollBar()->maximum();
     double tableSlowest = 0;
     for (const auto& move : std::vector<std::function<void()>>{
              [&] { tableKey(Qt::Key_Down); },
@@ -393,9 +392,9 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     std::printf("  Ctrl+Home %.1f ms, scroll bar to the middle %.1f ms, PgDn %.1f ms, wheel %.1f "
                 "ms, Ctrl+End %.1f ms\n",
                 ctrlHome, middle, pageDown, wheel, ctrlEnd);
-    std::printf("  Bets table, %lld rows: the slowest of Down, PgDn, wheel, scroll bar to the "
+    std::printf("  Bets table, %d rows: the slowest of Down, PgDn, wheel, scroll bar to the "
                 "middle, Ctrl+End, Shift+PgUp, Ctrl+Home %.1f ms\n",
-                tableRows, tableSlowest);
+                kBets, tableSlowest);
     std::printf("  Save report...                          %8.3f s  (%.2f x the command), %s\n",
                 save, save / command,
                 same && sameAgain ? "the command's bytes" : "DIFFERS from the command's report");
