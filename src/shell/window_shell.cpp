@@ -184,8 +184,8 @@ MainView WindowShell::CycleView(bool backwards) {
 }
 
 void WindowShell::CopyRefused(std::uint64_t bytes) {
-    // The whole of what was being copied from: a table's rows go to its own file, as Export...
-    // writes it, not to the report's.
+    // The offer is the whole of what the player was copying from: a table as Export... writes
+    // it, the report as Save report... does.
     const bool table = CurrentTable() != nullptr;
     const std::string text = Tr(table ? TextId::CopyRefusedTable : TextId::CopyRefused,
                                 {std::to_string(bytes), Plural(TextId::Bytes, std::int64_t(bytes)),
