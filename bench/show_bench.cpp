@@ -14,6 +14,7 @@
 #include "bench_cases.h"
 #include "support/test_paths.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -282,59 +283,47 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
         metrics.ascii[std::size_t(c)] = font.horizontalAdvance(QChar(c));
     const double layout = Seconds([&] { ReportLayout(memo->Area().Report(), metrics); });
 
-    auto timed = [&](const std::function<void()>& move) {
+    // A move in a view, timed to the view painted; the report area and the Bets table alike.
+    auto timed = [&](QAbstractScrollArea* view, const std::function<void()>& move) {
         return Ms(Seconds([&] {
             move();
-            memo->viewport()->repaint();
+            view->viewport()->repaint();
         }));
     };
-    auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    auto key = [&](QAbstractScrollArea* view, int k,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, k, modifiers);
-        QApplication::sendEvent(memo, &press);
+        QApplication::sendEvent(view, &press);
     };
-    const double ctrlHome = timed([&] { key(Qt::Key_Home, Qt::ControlModifier); });
-    const double middle = timed(
-        [&] { memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum() / 2); });
-    const double pageDown = timed([&] { key(Qt::Key_PageDown); });
-    const double wheel = timed([&] {
-        QWheelEvent event(QPointF(50, 50), memo->mapToGlobal(QPointF(50, 50)), QPoint(),
+    auto wheel = [&](QAbstractScrollArea* view) {
+        QWheelEvent event(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(memo->viewport(), &event);
-    });
-    const double ctrlEnd = timed([&] { key(Qt::Key_End, Qt::ControlModifier); });
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    auto toMiddle = [&](QAbstractScrollArea* view) {
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+    };
+    const double ctrlHome = timed(memo, [&] { key(memo, Qt::Key_Home, Qt::ControlModifier); });
+    const double middle = timed(memo, [&] { toMiddle(memo); });
+    const double pageDown = timed(memo, [&] { key(memo, Qt::Key_PageDown); });
+    const double wheelStep = timed(memo, [&] { wheel(memo); });
+    const double ctrlEnd = timed(memo, [&] { key(memo, Qt::Key_End, Qt::ControlModifier); });
 
-    // The same moves in the Bets view, one row per bet: each step to the table painted.
+    // The same moves in the Bets view, one row per bet.
     form->findChild<QTabBar*>()->setCurrentIndex(int(MainView::Bets));
     auto* table = form->findChild<TableWidget*>(QStringLiteral("Table_Bets"));
     QApplication::processEvents();
-    auto tableStep = [&](const std::function<void()>& move) {
-        return Ms(Seconds([&] {
-            move();
-            table->viewport()->repaint();
-        }));
-    };
-    auto tableKey = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent press(QEvent::KeyPress, k, modifiers);
-        QApplication::sendEvent(table, &press);
-    };
     double tableSlowest = 0;
     for (const auto& move : std::vector<std::function<void()>>{
-             [&] { tableKey(Qt::Key_Down); },
-             [&] { tableKey(Qt::Key_PageDown); },
-             [&] {
-                 QWheelEvent event(QPointF(50, 50), table->mapToGlobal(QPointF(50, 50)), QPoint(),
-                                   QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                                   false);
-                 QApplication::sendEvent(table->viewport(), &event);
-             },
-             [&] {
-                 table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
-             },
-             [&] { tableKey(Qt::Key_End, Qt::ControlModifier); },
-             [&] { tableKey(Qt::Key_PageUp, Qt::ShiftModifier); },
-             [&] { tableKey(Qt::Key_Home, Qt::ControlModifier); },
+             [&] { key(table, Qt::Key_Down); },
+             [&] { key(table, Qt::Key_PageDown); },
+             [&] { wheel(table); },
+             [&] { toMiddle(table); },
+             [&] { key(table, Qt::Key_End, Qt::ControlModifier); },
+             [&] { key(table, Qt::Key_PageUp, Qt::ShiftModifier); },
+             [&] { key(table, Qt::Key_Home, Qt::ControlModifier); },
          })
-        tableSlowest = std::max(tableSlowest, tableStep(move));
+        tableSlowest = std::max(tableSlowest, timed(table, move));
     form->findChild<QTabBar*>()->setCurrentIndex(int(MainView::Report));
     auto* saveReport = form->findChild<QAction*>(QStringLiteral("Menu_SaveReport"));
     const double save = Seconds([&] { saveReport->trigger(); });
@@ -391,7 +380,7 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
                 before, peak, peak - before - reportMiB, kept, secondPeak);
     std::printf("  Ctrl+Home %.1f ms, scroll bar to the middle %.1f ms, PgDn %.1f ms, wheel %.1f "
                 "ms, Ctrl+End %.1f ms\n",
-                ctrlHome, middle, pageDown, wheel, ctrlEnd);
+                ctrlHome, middle, pageDown, wheelStep, ctrlEnd);
     std::printf("  Bets table, %d rows: the slowest of Down, PgDn, wheel, scroll bar to the "
                 "middle, Ctrl+End, Shift+PgUp, Ctrl+Home %.1f ms\n",
                 kBets, tableSlowest);
@@ -413,8 +402,9 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
                 "\"save_again_s\": %.4f, \"fresh_memory_s\": %.4f, \"saved_same\": %s}\n",
                 caseKey, reportMiB, command, click, again, steady, gaps.LargestGapMs(),
                 secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false",
-                gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheel, ctrlEnd,
-                tableSlowest, save, saveAgain, fresh, same && sameAgain ? "true" : "false");
+                gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheelStep,
+                ctrlEnd, tableSlowest, save, saveAgain, fresh,
+                same && sameAgain ? "true" : "false");
     std::fflush(stdout);
     form.reset();
     QDir::setCurrent(previous);
