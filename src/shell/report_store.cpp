@@ -5,7 +5,11 @@
 #include "platform/large_memory.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <mutex>
+#include <new>
+#include <span>
 
 namespace kolomir {
 
@@ -14,6 +18,74 @@ namespace {
 // Large enough that a report of a gigabyte needs only ~100 of them; the slack of the last one
 // is never touched, so it costs address space, not memory.
 constexpr std::size_t kChunkBytes = std::size_t(8) << 20;
+
+// The chunks of the reports let go, kept for the reports to come. Memory a process has just
+// taken costs a page fault for every page it writes, and where the system gives no huge pages
+// (a Windows program under wine among them) that is most of a large run's time: a window that
+// runs the same list again finds its memory ready. It keeps no more than the largest report
+// still held, the one the next run most likely matches, and nothing once none is held.
+class SparePool {
+public:
+    static SparePool& Instance() {
+        // Never destroyed: a store let go while the program ends still finds it.
+        static SparePool* const pool = new SparePool;
+        return *pool;
+    }
+
+    char* Take(const ReportStore* store) {
+        const std::lock_guard lock(mutex_);
+        std::size_t& held = Held(store);
+        char* chunk = nullptr;
+        if (spare_.empty()) {
+            chunk = AllocateLargeMemory(kChunkBytes);
+        } else {
+            chunk = spare_.back();
+            spare_.pop_back();
+        }
+        ++held;
+        return chunk;
+    }
+
+    // Takes `chunks` over from `store`, which holds none from now on. Never throws: a store
+    // gives its chunks back as it is destroyed.
+    void Give(const ReportStore* store, std::span<char* const> chunks) noexcept {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(held_, [store](const auto& holder) { return holder.first == store; });
+        try {
+            spare_.insert(spare_.end(), chunks.begin(), chunks.end());
+        } catch (const std::bad_alloc&) {
+            // No room even for the list: the chunks go back to the system, as before there
+            // was a pool.
+            for (char* chunk : chunks)
+                FreeLargeMemory(chunk);
+        }
+        std::size_t largest = 0;
+        for (const auto& holder : held_)
+            largest = std::max(largest, holder.second);
+        while (spare_.size() > largest) {
+            FreeLargeMemory(spare_.back());
+            spare_.pop_back();
+        }
+    }
+
+    std::uint64_t SpareBytes() {
+        const std::lock_guard lock(mutex_);
+        return std::uint64_t(spare_.size()) * kChunkBytes;
+    }
+
+private:
+    std::size_t& Held(const ReportStore* store) {
+        for (auto& holder : held_)
+            if (holder.first == store)
+                return holder.second;
+        return held_.emplace_back(store, 0).second;
+    }
+
+    std::mutex mutex_;
+    std::vector<char*> spare_;
+    // The chunks each store holds; a window holds two at most, the report on show and a run's.
+    std::vector<std::pair<const ReportStore*, std::size_t>> held_;
+};
 
 } // namespace
 
@@ -29,10 +101,28 @@ struct ReportStore::Chunk {
 };
 
 ReportStore::ReportStore() = default;
-ReportStore::~ReportStore() = default;
+
+ReportStore::~ReportStore() {
+    LetGo();
+}
+
+std::uint64_t ReportStore::SpareBytes() {
+    return SparePool::Instance().SpareBytes();
+}
+
+void ReportStore::LetGo() noexcept {
+    // The largest report takes about a hundred chunks; any beyond these go back to the system.
+    std::array<char*, 128> spare;
+    std::size_t count = 0;
+    for (Chunk& chunk : chunks_)
+        if (chunk.capacity == kChunkBytes && count < spare.size())
+            spare[count++] = chunk.bytes.release();
+    std::vector<Chunk>().swap(chunks_);
+    SparePool::Instance().Give(this, std::span(spare.data(), count));
+}
 
 void ReportStore::Clear() {
-    std::vector<Chunk>().swap(chunks_);
+    LetGo();
     std::vector<std::uint64_t>().swap(lineStarts_);
     size_ = 0;
 }
@@ -44,7 +134,9 @@ char* ReportStore::Reserve(std::size_t bytes) {
         // only paid for once the report is written to them.
         chunk.capacity = std::max(kChunkBytes, (bytes + kLargeMemoryUnit - 1) / kLargeMemoryUnit *
                                                    kLargeMemoryUnit);
-        chunk.bytes.reset(AllocateLargeMemory(chunk.capacity));
+        // Only chunks of the common size are kept for later: a line longer than one is rare.
+        chunk.bytes.reset(chunk.capacity == kChunkBytes ? SparePool::Instance().Take(this)
+                                                        : AllocateLargeMemory(chunk.capacity));
         chunk.begin = size_;
         chunks_.push_back(std::move(chunk));
     }

@@ -25,7 +25,7 @@ public:
     ReportStore(const ReportStore&) = delete;
     ReportStore& operator=(const ReportStore&) = delete;
 
-    /// Forgets the report and gives its memory back.
+    /// Forgets the report and lets go of its memory, which the next report may reuse.
     void Clear() override;
     /// Appends the line and its '\n'.
     void Print(std::string_view line) override;
@@ -52,6 +52,10 @@ public:
         ForEachPiece(0, size_, consume);
     }
 
+    /// The memory that reports let go keep for the reports to come: at most as much as the
+    /// largest report held now, none when no report is held.
+    static std::uint64_t SpareBytes();
+
 private:
     struct Chunk;
     struct Free {
@@ -59,6 +63,7 @@ private:
     };
     // Lines never straddle two chunks, so every line is one view into one chunk.
     char* Reserve(std::size_t bytes);
+    void LetGo() noexcept;
     std::size_t ChunkAt(std::uint64_t offset) const;
 
     std::vector<Chunk> chunks_;

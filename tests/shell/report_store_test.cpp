@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,43 @@ TEST(ReportStore, HoldsTheRunsReportByteForByte) {
         RunCheck(*model, c.shablon, store, ",");
         ExpectSameReport(store, text.Text());
     }
+}
+
+// A report let go leaves its memory, already paid for, to the next report, but never more than
+// the largest report still held, and nothing once none is held.
+TEST(ReportStore, KeepsTheMemoryLetGoForTheNextReport) {
+    constexpr std::uint64_t kChunk = std::uint64_t(8) << 20;
+    // Too large for two in a chunk: each block starts a chunk of its own.
+    const std::string block = std::string((5u << 20) - 1, 'x') + "\n";
+    auto filled = [&](int blocks) {
+        auto store = std::make_unique<ReportStore>();
+        for (int i = 0; i < blocks; ++i)
+            store->PrintBlock(block);
+        return store;
+    };
+    auto chunks = [](const ReportStore& store) {
+        std::set<const char*> starts;
+        store.ForEachPiece([&](std::string_view piece) { starts.insert(piece.data()); });
+        return starts;
+    };
+    ASSERT_EQ(ReportStore::SpareBytes(), 0u) << "a report of another test is still held";
+
+    auto shown = filled(3);
+    auto before = filled(3);
+    const std::set<const char*> beforeChunks = chunks(*before);
+    before.reset();
+    EXPECT_EQ(ReportStore::SpareBytes(), 3 * kChunk) << "as much as the report on show";
+    auto next = filled(3);
+    EXPECT_EQ(chunks(*next), beforeChunks);
+    EXPECT_EQ(next->Bytes(0, next->Size()), block + block + block);
+    EXPECT_EQ(ReportStore::SpareBytes(), 0u);
+
+    filled(1).reset(); // a stopped run's first lines
+    EXPECT_EQ(ReportStore::SpareBytes(), kChunk);
+    shown.reset();
+    EXPECT_EQ(ReportStore::SpareBytes(), 3 * kChunk) << "no more than the report on show";
+    next->Clear();
+    EXPECT_EQ(ReportStore::SpareBytes(), 0u) << "with no report held";
 }
 
 } // namespace
