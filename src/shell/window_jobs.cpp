@@ -257,9 +257,11 @@ void WindowShell::Show() {
         // was, whatever its size.
         std::shared_ptr<RunJob> job = RunCheckJob();
         if (job && job->error && shown_ && OutOfMemory(job->error)) {
-            // No room for two reports: the one on show goes, and the run has the memory alone.
+            // No room for two reports: the one on show goes, and so does what the failed run
+            // printed, so that the run has the memory alone.
             Present(nullptr, nullptr);
             PresentBets(nullptr);
+            job.reset();
             job = RunCheckJob();
         }
         if (!job)

@@ -857,7 +857,7 @@ TEST(Show, AStoppedRunLeavesALargeReportAsItWas) {
 }
 
 // Where there is no memory for a second report, the one on show goes and the run tries again
-// alone; without one on show, the box says so.
+// alone, with no memory of a report held or kept; without one on show, the box says so.
 TEST(Show, OutOfMemoryBesideAReportRunsAgainAlone) {
     struct Case {
         const char* name;
@@ -871,12 +871,21 @@ TEST(Show, OutOfMemoryBesideAReportRunsAgainAlone) {
     };
     for (const Case& c : cases) {
         int runs = 0;
+        std::uint64_t spareAtRetry = 0;
         Started started(kHistory, {kBusyAfter,
                                    [&](Model& model, bool shablon, ReportSink& sink,
                                        std::string_view separator) {
                                        const bool before = runs++ == 0 && c.reportBefore;
-                                       if (!before && runs <= (c.reportBefore ? 2 : 1))
+                                       if (runs == 3)
+                                           spareAtRetry = ReportStore::SpareBytes();
+                                       if (!before && runs <= (c.reportBefore ? 2 : 1)) {
+                                           if (c.reportBefore) {
+                                               // Memory the retry must not find taken.
+                                               sink.Clear();
+                                               sink.Print("1: 2 3 4 5 6 7");
+                                           }
                                            throw std::bad_alloc();
+                                       }
                                        SmallRun(model, shablon, sink, separator);
                                    },
                                    {}});
@@ -886,6 +895,7 @@ TEST(Show, OutOfMemoryBesideAReportRunsAgainAlone) {
         started.shell->Show();
         EXPECT_EQ(started.front.events, c.events) << c.name;
         EXPECT_EQ(runs, c.runs) << c.name;
+        EXPECT_EQ(spareAtRetry, 0u) << c.name;
     }
 }
 
