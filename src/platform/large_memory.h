@@ -17,4 +17,9 @@ char* AllocateLargeMemory(std::size_t bytes);
 /// Gives back memory that AllocateLargeMemory gave.
 void FreeLargeMemory(char* memory);
 
+/// Whether large memory once written is worth keeping for the next buffer rather than given
+/// back: where it comes in 4 KiB pages only, taking it again costs a page fault every 4 KiB
+/// written; where huge pages come on request, a few hundred for a gigabyte.
+bool LargeMemoryWorthKeeping();
+
 } // namespace kolomir

@@ -20,4 +20,8 @@ void FreeLargeMemory(char* memory) {
     ::operator delete(memory, std::align_val_t(kLargeMemoryUnit));
 }
 
+bool LargeMemoryWorthKeeping() {
+    return false;
+}
+
 } // namespace kolomir

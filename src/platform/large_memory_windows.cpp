@@ -16,4 +16,8 @@ void FreeLargeMemory(char* memory) {
     ::operator delete(memory);
 }
 
+bool LargeMemoryWorthKeeping() {
+    return true;
+}
+
 } // namespace kolomir

@@ -19,11 +19,11 @@ namespace {
 // is never touched, so it costs address space, not memory.
 constexpr std::size_t kChunkBytes = std::size_t(8) << 20;
 
-// The chunks of the reports let go, kept for the reports to come. Memory a process has just
-// taken costs a page fault for every page it writes, and where the system gives no huge pages
-// (a Windows program under wine among them) that is most of a large run's time: a window that
-// runs the same list again finds its memory ready. It keeps no more than the largest report
-// still held, the one the next run most likely matches, and nothing once none is held.
+// The chunks of the reports let go, kept for the reports to come where the system gives memory
+// in 4 KiB pages only: a page fault for every 4 KiB written is then most of a large run's time
+// (a second for the largest report under wine), and a window that runs the same list again
+// finds its memory ready. It keeps no more than the largest report still held, the one the
+// next run most likely matches, and nothing once none is held.
 class SparePool {
 public:
     static SparePool& Instance() {
@@ -59,13 +59,13 @@ public:
             for (char* chunk : chunks)
                 FreeLargeMemory(chunk);
         }
-        std::size_t largest = 0;
-        for (const auto& holder : held_)
-            largest = std::max(largest, holder.second);
-        while (spare_.size() > largest) {
-            FreeLargeMemory(spare_.back());
-            spare_.pop_back();
-        }
+        Trim();
+    }
+
+    void Keep(bool keep) {
+        const std::lock_guard lock(mutex_);
+        keep_ = keep;
+        Trim();
     }
 
     std::uint64_t SpareBytes() {
@@ -74,6 +74,17 @@ public:
     }
 
 private:
+    void Trim() noexcept {
+        std::size_t largest = 0;
+        if (keep_)
+            for (const auto& holder : held_)
+                largest = std::max(largest, holder.second);
+        while (spare_.size() > largest) {
+            FreeLargeMemory(spare_.back());
+            spare_.pop_back();
+        }
+    }
+
     std::size_t& Held(const ReportStore* store) {
         for (auto& holder : held_)
             if (holder.first == store)
@@ -82,6 +93,7 @@ private:
     }
 
     std::mutex mutex_;
+    bool keep_ = LargeMemoryWorthKeeping();
     std::vector<char*> spare_;
     // The chunks each store holds; a window holds two at most, the report on show and a run's.
     std::vector<std::pair<const ReportStore*, std::size_t>> held_;
@@ -108,6 +120,10 @@ ReportStore::~ReportStore() {
 
 std::uint64_t ReportStore::SpareBytes() {
     return SparePool::Instance().SpareBytes();
+}
+
+void ReportStore::KeepSpareMemory(bool keep) {
+    SparePool::Instance().Keep(keep);
 }
 
 void ReportStore::LetGo() noexcept {

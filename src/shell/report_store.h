@@ -55,6 +55,9 @@ public:
     /// The memory that reports let go keep for the reports to come: at most as much as the
     /// largest report held now, none when no report is held.
     static std::uint64_t SpareBytes();
+    /// Whether reports let go keep their memory so; by default where that is worth it
+    /// (LargeMemoryWorthKeeping).
+    static void KeepSpareMemory(bool keep);
 
 private:
     struct Chunk;

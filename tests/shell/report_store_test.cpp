@@ -5,6 +5,7 @@
 #include "bench_cases.h"
 #include "files/read_bets.h"
 #include "files/start_up.h"
+#include "platform/large_memory.h"
 #include "report/run_check.h"
 #include "shell/report_store.h"
 #include "support/test_paths.h"
@@ -131,6 +132,7 @@ TEST(ReportStore, HoldsTheRunsReportByteForByte) {
 // A report let go leaves its memory, already paid for, to the next report, but never more than
 // the largest report still held, and nothing once none is held.
 TEST(ReportStore, KeepsTheMemoryLetGoForTheNextReport) {
+    ReportStore::KeepSpareMemory(true);
     constexpr std::uint64_t kChunk = std::uint64_t(8) << 20;
     // Too large for two in a chunk: each block starts a chunk of its own.
     const std::string block = std::string((5u << 20) - 1, 'x') + "\n";
@@ -163,6 +165,12 @@ TEST(ReportStore, KeepsTheMemoryLetGoForTheNextReport) {
     EXPECT_EQ(ReportStore::SpareBytes(), 3 * kChunk) << "no more than the report on show";
     next->Clear();
     EXPECT_EQ(ReportStore::SpareBytes(), 0u) << "with no report held";
+
+    // Where memory comes in huge pages, taking it again costs little: nothing is kept.
+    ReportStore::KeepSpareMemory(LargeMemoryWorthKeeping());
+    auto held = filled(2);
+    filled(2).reset();
+    EXPECT_EQ(ReportStore::SpareBytes(), LargeMemoryWorthKeeping() ? 2 * kChunk : 0u);
 }
 
 } // namespace

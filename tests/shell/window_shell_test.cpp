@@ -5,6 +5,7 @@
 
 #include "../cli/run_program.h"
 #include "files/read_bets.h"
+#include "platform/large_memory.h"
 #include "report/run_check.h"
 #include "shell/add_draws.h"
 #include "shell/bets_table.h"
@@ -869,6 +870,8 @@ TEST(Show, OutOfMemoryBesideAReportRunsAgainAlone) {
         {"a report on show", true, {"empty report", "report"}, 3},
         {"none", false, {"error Kolomir v1.1.0.0: Out of memory."}, 1},
     };
+    // Memory kept as where it comes in 4 KiB pages, so that the retry would find it.
+    ReportStore::KeepSpareMemory(true);
     for (const Case& c : cases) {
         int runs = 0;
         std::uint64_t spareAtRetry = 0;
@@ -897,6 +900,7 @@ TEST(Show, OutOfMemoryBesideAReportRunsAgainAlone) {
         EXPECT_EQ(runs, c.runs) << c.name;
         EXPECT_EQ(spareAtRetry, 0u) << c.name;
     }
+    ReportStore::KeepSpareMemory(LargeMemoryWorthKeeping());
 }
 
 // A copy of a table's rows too large for the clipboard offers the table's own file, as File >
