@@ -350,6 +350,8 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
         show->click();
         form->repaint();
     });
+    // The report on show and the memory kept for the next one.
+    const double idle = StatusMiB("VmRSS:");
 
     std::printf("\n%s: report %.1f MiB, %lld rows in the report area\n", name, reportMiB,
                 static_cast<long long>(memo->verticalScrollBar()->maximum()));
@@ -376,8 +378,9 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     frames("first click", gaps);
     frames("second click", secondGaps);
     std::printf("  window memory: %.0f MiB before, peak %.0f MiB (%.0f over the report and what "
-                "was there before), %.0f MiB kept; peak of a second run %.0f MiB\n",
-                before, peak, peak - before - reportMiB, kept, secondPeak);
+                "was there before), %.0f MiB kept; peak of a second run %.0f MiB; %.0f MiB between "
+                "runs from the third on\n",
+                before, peak, peak - before - reportMiB, kept, secondPeak, idle);
     std::printf("  Ctrl+Home %.1f ms, scroll bar to the middle %.1f ms, PgDn %.1f ms, wheel %.1f "
                 "ms, Ctrl+End %.1f ms\n",
                 ctrlHome, middle, pageDown, wheelStep, ctrlEnd);
@@ -392,19 +395,19 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
     const double fresh = FreshMemorySeconds(reportMiB);
     std::printf("  taking the report's size in memory never touched before: %.3f s\n", fresh);
     // For bench/run, which runs this a few times and holds the medians to the targets.
-    std::printf("json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
-                "\"click_s\": %.4f, \"again_s\": %.4f, \"steady_s\": %.4f, \"gap_ms\": %.1f, "
-                "\"second_gap_ms\": %.1f, \"dialog\": %s, \"held_ms\": %.1f, "
-                "\"peak_mib\": %.1f, \"kept_mib\": %.1f, \"second_peak_mib\": %.1f, "
-                "\"ctrl_home_ms\": %.2f, \"middle_ms\": %.2f, \"page_down_ms\": %.2f, "
-                "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"table_step_ms\": %.2f, "
-                "\"save_s\": %.4f, "
-                "\"save_again_s\": %.4f, \"fresh_memory_s\": %.4f, \"saved_same\": %s}\n",
-                caseKey, reportMiB, command, click, again, steady, gaps.LargestGapMs(),
-                secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false",
-                gaps.HeldMs(), peak, kept, secondPeak, ctrlHome, middle, pageDown, wheelStep,
-                ctrlEnd, tableSlowest, save, saveAgain, fresh,
-                same && sameAgain ? "true" : "false");
+    std::printf(
+        "json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
+        "\"click_s\": %.4f, \"again_s\": %.4f, \"steady_s\": %.4f, \"gap_ms\": %.1f, "
+        "\"second_gap_ms\": %.1f, \"dialog\": %s, \"held_ms\": %.1f, "
+        "\"peak_mib\": %.1f, \"kept_mib\": %.1f, \"second_peak_mib\": %.1f, \"idle_mib\": %.1f, "
+        "\"ctrl_home_ms\": %.2f, \"middle_ms\": %.2f, \"page_down_ms\": %.2f, "
+        "\"wheel_ms\": %.2f, \"ctrl_end_ms\": %.2f, \"table_step_ms\": %.2f, "
+        "\"save_s\": %.4f, "
+        "\"save_again_s\": %.4f, \"fresh_memory_s\": %.4f, \"saved_same\": %s}\n",
+        caseKey, reportMiB, command, click, again, steady, gaps.LargestGapMs(),
+        secondGaps.LargestGapMs(), gaps.DialogPaints() > 0 ? "true" : "false", gaps.HeldMs(), peak,
+        kept, secondPeak, idle, ctrlHome, middle, pageDown, wheelStep, ctrlEnd, tableSlowest, save,
+        saveAgain, fresh, same && sameAgain ? "true" : "false");
     std::fflush(stdout);
     form.reset();
     QDir::setCurrent(previous);

@@ -120,11 +120,11 @@ double FreshMemorySeconds(double mib) {
     return seconds;
 }
 
-double PeakMiB() {
+PROCESS_MEMORY_COUNTERS MemoryCounters() {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return double(counters.PeakWorkingSetSize) / (1 << 20);
+    return counters;
 }
 
 // Passes the run's report on and counts its bytes, which are then held to the command's.
@@ -238,7 +238,15 @@ void RunCase(const char* caseKey, const char* name, const std::filesystem::path&
     const Click again = ClickShow(main, times);
     const bool againWhole = times.bytes == commandBytes;
     Pump();
-    const double peak = PeakMiB();
+    // The first two runs take their report's memory fresh, as the first report stays on show
+    // until the second is whole; from the third on, a run can reuse what the one before last
+    // let go.
+    const Click third = ClickShow(main, times);
+    const bool thirdWhole = times.bytes == commandBytes;
+    Pump();
+    const double peak = double(MemoryCounters().PeakWorkingSetSize) / (1 << 20);
+    // The report on show and the memory kept for the next one.
+    const double idle = double(MemoryCounters().WorkingSetSize) / (1 << 20);
 
     std::printf("\n%s: report %.1f MiB\n", name, reportMiB);
     std::printf("  command under wine, to a file (best of 3) %8.3f s\n", command);
@@ -250,17 +258,22 @@ void RunCase(const char* caseKey, const char* name, const std::filesystem::path&
     };
     print("first click,", first, firstWhole);
     print("second click,", again, againWhole);
-    std::printf("  window memory: peak working set %.0f MiB\n", peak);
+    print("third click,", third, thirdWhole);
+    std::printf("  window memory: peak working set %.0f MiB; %.0f MiB between runs from the "
+                "third on\n",
+                peak, idle);
     const double fresh = FreshMemorySeconds(reportMiB);
     std::printf("  taking the report's size in memory never touched before: %.3f s\n", fresh);
     std::printf("json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
-                "\"click_s\": %.4f, \"again_s\": %.4f, \"start_s\": %.4f, \"run_s\": %.4f, "
+                "\"click_s\": %.4f, \"again_s\": %.4f, \"steady_s\": %.4f, \"start_s\": %.4f, "
+                "\"run_s\": %.4f, "
                 "\"after_s\": %.4f, \"again_start_s\": %.4f, \"again_run_s\": %.4f, "
-                "\"again_after_s\": %.4f, \"peak_mib\": %.1f, \"fresh_memory_s\": %.4f, "
+                "\"again_after_s\": %.4f, \"peak_mib\": %.1f, \"idle_mib\": %.1f, "
+                "\"fresh_memory_s\": %.4f, "
                 "\"whole\": %s}\n",
-                caseKey, reportMiB, command, first.total, again.total, first.start, first.run,
-                first.after, again.start, again.run, again.after, peak, fresh,
-                firstWhole && againWhole ? "true" : "false");
+                caseKey, reportMiB, command, first.total, again.total, third.total, first.start,
+                first.run, first.after, again.start, again.run, again.after, peak, idle, fresh,
+                firstWhole && againWhole && thirdWhole ? "true" : "false");
     std::fflush(stdout);
 
     form.reset();
