@@ -8,6 +8,8 @@
 # Usage: [DPI=192] tools/screenshot-windows.sh [BUILD_DIR] [OUT.png] [ABOUT.png]
 #   defaults: build/windows and docs/window-windows.png; ABOUT.png, if given, gets the About
 #   dialog. DPI (96 unless given) goes to wine's LogPixels, as Windows' display scaling does.
+#   SCREEN=WxH sets the display's size in pixels (1024x768 at 96 dpi, in proportion at others,
+#   unless given).
 #   VIEWS=DIR also saves the Bets and Numbers views, in a larger window, as
 #   DIR/bets-windows-DPI.png and DIR/numbers-windows-DPI.png; DIALOGS=DIR saves Draws > Add
 #   draw... and Paste draws..., filled in, as DIR/add-draw-windows-DPI.png and
@@ -52,7 +54,8 @@ if [[ -n $dialogs ]]; then
     export KOLOMIR_SHOT_DIALOGS="Z:$shots"
 fi
 cd "$root/data/sample"
-xvfb-run -a -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi" \
+screen=${SCREEN:-$((1024 * dpi / 96))x$((768 * dpi / 96))}
+xvfb-run -a -s "-screen 0 ${screen}x24 -dpi $dpi" \
     "$root/tools/screenshot-windows.sh" --on-display \
     wine "$build/tests/win32/kolomir_win32_screenshot.exe" "$build/src/win32/kolomir.exe" \
     "Z:$root/data/sample" "$shots/window.bmp" ${about:+"$shots/about.bmp"}

@@ -8,7 +8,8 @@
 # Usage: [DPI=192] tools/screenshot.sh [BUILD_DIR] [OUT.png] [ABOUT.png]
 #   defaults: build/dev and docs/screenshot.png; ABOUT.png, if given, gets the About dialog.
 #   DPI (96 unless given) is the display's resolution, told to the X server and, as Xft.dpi,
-#   to the programs on it, as a HiDPI desktop does.
+#   to the programs on it, as a HiDPI desktop does. SCREEN=WxH sets the display's size in pixels
+#   (1024x768 at 96 dpi, in proportion at others, unless given).
 # Needs xvfb-run (Debian: xvfb, xauth), optionally openbox, and a build with tests enabled.
 set -euo pipefail
 
@@ -51,6 +52,7 @@ cd "${KOLOMIR_DATA:-$root/data/sample}"
 dpi=${DPI:-96}
 # Displays from :150 up, clear of the wine tests' displays (from :99), which CI runs at the same
 # time: xvfb-run -a picks a free one, but two picking at once can pick the same.
-xvfb-run -a -n 150 -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi -noreset" "$root/tools/screenshot.sh" --on-display \
+screen=${SCREEN:-$((1024 * dpi / 96))x$((768 * dpi / 96))}
+xvfb-run -a -n 150 -s "-screen 0 ${screen}x24 -dpi $dpi -noreset" "$root/tools/screenshot.sh" --on-display \
     "$build/tests/app/kolomir_screenshot" bets.txt "${shots[@]}"
 echo "saved ${shots[*]}"
