@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/seams.h"
 
+#include "shell/window_placement.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -9,23 +11,25 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QUrl>
 
 namespace kolomir {
 
 namespace {
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    // A box is as wide as its text, and the window manager cuts the caption to the box's
-    // width: "File not found." would leave "Kolomir v1.1.0.0" as "Kolo...". A spacer keeps
-    // room for the caption, the frame's buttons and a margin.
+int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    // "File not found." would leave "Kolomir v1.1.0.0" as "Kolo...": a spacer keeps room for
+    // the caption.
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    const int captionWidth = metrics.horizontalAdvance(title) * 5 / 4 + 120;
+    const int captionWidth = CaptionRoom(metrics.horizontalAdvance(title),
+                                         box.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    box.exec();
+    return box.exec();
 }
 
 } // namespace
@@ -45,8 +49,8 @@ Seams DesktopSeams() {
     };
     seams.chooseSaveFile = seams.chooseFile;
     seams.ask = [](QWidget* parent, const QString& title, const QString& text) {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return ShowBox(parent, QMessageBox::Question, title, text,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     // A missing browser is no error for the user: the address simply does not open.
     seams.openUrl = [](const QUrl& url) { static_cast<void>(QDesktopServices::openUrl(url)); };

@@ -28,4 +28,8 @@ WindowPlacement PlaceWindow(const ScreenRect& workArea, const FrameMargins& fram
     return placement;
 }
 
+int CaptionRoom(int captionTextWidth, int titleButtonWidth) {
+    return captionTextWidth * 3 / 2 + 5 * titleButtonWidth;
+}
+
 } // namespace kolomir

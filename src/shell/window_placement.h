@@ -44,4 +44,11 @@ struct WindowPlacement {
 WindowPlacement PlaceWindow(const ScreenRect& workArea, const FrameMargins& frame, int width,
                             int height, SizedBy sizedBy);
 
+/// The width a title bar needs to show its caption whole, frame aside, from the caption's width
+/// in the system's title font and the width of a title bar button: boxes are sized by their
+/// text, and the window manager cuts a caption to the box. It may draw the title in a font of
+/// its own, which no toolkit tells (wine's boxes get the desktop's): so half as much again as the
+/// text, then the icon and the three buttons and one more for the gaps.
+int CaptionRoom(int captionTextWidth, int titleButtonWidth);
+
 } // namespace kolomir

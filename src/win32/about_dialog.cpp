@@ -62,12 +62,7 @@ TAboutForm::~TAboutForm() {
 HWND TAboutForm::AddLine(int id, const ControlDesign& design, const std::wstring& text,
                          HFONT font) {
     // As wide as its text; a font taller than the one drawn for gets the room it needs.
-    const HDC dc = GetDC(window_);
-    const HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(window_, dc);
+    const SIZE size = TextExtent(font, text);
     const HWND line = CreateWindowExW(
         0, L"STATIC", text.c_str(),
         WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (id == IDC_LABEL4 ? SS_NOTIFY : 0),

@@ -43,6 +43,16 @@ int SystemDpi() {
     return dpi;
 }
 
+SIZE TextExtent(HFONT font, std::wstring_view text) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, font);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, text.data(), int(text.size()), &size);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return size;
+}
+
 int Scaled(int pixels) {
     return MulDiv(pixels, SystemDpi(), 96);
 }

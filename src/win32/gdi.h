@@ -26,6 +26,9 @@ int SystemDpi();
 /// `pixels` at 96 dpi as device pixels at the system's dpi.
 int Scaled(int pixels);
 
+/// The size of `text` drawn in `font` on the screen.
+SIZE TextExtent(HFONT font, std::wstring_view text);
+
 /// A font that deletes itself.
 class Font {
 public:

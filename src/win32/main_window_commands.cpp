@@ -8,6 +8,7 @@
 #include "win32/add_draw_dialog.h"
 #include "win32/busy_dialog.h"
 #include "win32/control_ids.h"
+#include "win32/message_box.h"
 #include "win32/paste_draws_dialog.h"
 
 #include <commdlg.h>
@@ -82,13 +83,13 @@ void TForm1::Button_ShowClick() {
 
 void TForm1::ShowError(const std::string& title, const std::string& text) {
     // Before the window is first shown the box stands on its own, as start-up errors come then.
-    MessageBoxW(IsWindowVisible(window_) ? window_ : nullptr, Wide(text).c_str(),
-                Wide(title).c_str(), MB_OK | MB_ICONERROR);
+    ShowMessageBox(IsWindowVisible(window_) ? window_ : nullptr, Wide(text), Wide(title),
+                   MB_OK | MB_ICONERROR);
 }
 
 void TForm1::ShowWarning(const std::string& title, const std::string& text) {
-    MessageBoxW(IsWindowVisible(window_) ? window_ : nullptr, Wide(text).c_str(),
-                Wide(title).c_str(), MB_OK | MB_ICONWARNING);
+    ShowMessageBox(IsWindowVisible(window_) ? window_ : nullptr, Wide(text), Wide(title),
+                   MB_OK | MB_ICONWARNING);
 }
 
 void TForm1::SetCaption(const std::string& caption) {
@@ -148,8 +149,8 @@ std::optional<std::string> TForm1::PickFile(BOOL(WINAPI* show)(OPENFILENAMEW*),
 
 bool TForm1::Ask(const std::string& title, const std::string& text) {
     // At start, before the window is on screen, as the error box: on its own.
-    return MessageBoxW(IsWindowVisible(window_) ? window_ : nullptr, Wide(text).c_str(),
-                       Wide(title).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ShowMessageBox(IsWindowVisible(window_) ? window_ : nullptr, Wide(text), Wide(title),
+                          MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool TForm1::EditNewDraw(AddDrawModel& draw) {
