@@ -350,7 +350,7 @@ void RunCase(const char* caseKey, const char* name, const QString& history, std:
         show->click();
         form->repaint();
     });
-    // The report on show and the memory kept for the next one.
+    // What the window holds between runs: the report on show, and anything kept for the next.
     const double idle = StatusMiB("VmRSS:");
 
     std::printf("\n%s: report %.1f MiB, %lld rows in the report area\n", name, reportMiB,

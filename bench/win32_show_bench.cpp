@@ -245,7 +245,7 @@ void RunCase(const char* caseKey, const char* name, const std::filesystem::path&
     const bool thirdWhole = times.bytes == commandBytes;
     Pump();
     const double peak = double(MemoryCounters().PeakWorkingSetSize) / (1 << 20);
-    // The report on show and the memory kept for the next one.
+    // What the window holds between runs: the report on show, and what it keeps for the next.
     const double idle = double(MemoryCounters().WorkingSetSize) / (1 << 20);
 
     std::printf("\n%s: report %.1f MiB\n", name, reportMiB);
@@ -266,11 +266,9 @@ void RunCase(const char* caseKey, const char* name, const std::filesystem::path&
     std::printf("  taking the report's size in memory never touched before: %.3f s\n", fresh);
     std::printf("json: {\"case\": \"%s\", \"report_mib\": %.1f, \"command_s\": %.4f, "
                 "\"click_s\": %.4f, \"again_s\": %.4f, \"steady_s\": %.4f, \"start_s\": %.4f, "
-                "\"run_s\": %.4f, "
-                "\"after_s\": %.4f, \"again_start_s\": %.4f, \"again_run_s\": %.4f, "
-                "\"again_after_s\": %.4f, \"peak_mib\": %.1f, \"idle_mib\": %.1f, "
-                "\"fresh_memory_s\": %.4f, "
-                "\"whole\": %s}\n",
+                "\"run_s\": %.4f, \"after_s\": %.4f, \"again_start_s\": %.4f, "
+                "\"again_run_s\": %.4f, \"again_after_s\": %.4f, \"peak_mib\": %.1f, "
+                "\"idle_mib\": %.1f, \"fresh_memory_s\": %.4f, \"whole\": %s}\n",
                 caseKey, reportMiB, command, first.total, again.total, third.total, first.start,
                 first.run, first.after, again.start, again.run, again.after, peak, idle, fresh,
                 firstWhole && againWhole && thirdWhole ? "true" : "false");
