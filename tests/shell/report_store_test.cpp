@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -142,16 +143,18 @@ TEST(ReportStore, KeepsTheMemoryLetGoForTheNextReport) {
             store->PrintBlock(block);
         return store;
     };
+    // Addresses, not strings: a failure prints them without reading memory let go.
     auto chunks = [](const ReportStore& store) {
-        std::set<const char*> starts;
-        store.ForEachPiece([&](std::string_view piece) { starts.insert(piece.data()); });
+        std::set<std::uintptr_t> starts;
+        store.ForEachPiece(
+            [&](std::string_view piece) { starts.insert(std::uintptr_t(piece.data())); });
         return starts;
     };
     ASSERT_EQ(ReportStore::SpareBytes(), 0u) << "a report of another test is still held";
 
     auto shown = filled(3);
     auto before = filled(3);
-    const std::set<const char*> beforeChunks = chunks(*before);
+    const std::set<std::uintptr_t> beforeChunks = chunks(*before);
     before.reset();
     EXPECT_EQ(ReportStore::SpareBytes(), 3 * kChunk) << "as much as the report on show";
     auto next = filled(3);
