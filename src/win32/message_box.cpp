@@ -13,14 +13,10 @@ namespace kolomir::win32 {
 
 namespace {
 
-// The hook lives only while this thread's MessageBoxW runs, and goes once the box is laid out.
+// The hook lives only while this thread's MessageBoxW runs, and goes once the box is laid out;
+// the width its caption needs is measured before.
 thread_local HHOOK widenHook = nullptr;
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
-    return text;
-}
+thread_local int widenTo = 0;
 
 // Moves every control of `box` `shift` pixels to the right.
 BOOL CALLBACK ShiftControl(HWND control, LPARAM shift) {
@@ -43,19 +39,17 @@ LRESULT CALLBACK WidenToCaption(int code, WPARAM wParam, LPARAM lParam) {
         RECT frame{};
         GetWindowRect(box, &frame);
         const int width = frame.right - frame.left;
-        const int needed = CaptionWidth(TextOf(box));
-        if (needed > width) {
-            const int extra = needed - width;
+        if (widenTo > width) {
+            const int extra = widenTo - width;
             EnumChildWindows(box, ShiftControl, extra / 2);
             // Still centred where the system put it, and on its screen.
             MONITORINFO screen{};
             screen.cbSize = sizeof screen;
             GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &screen);
             const int left = std::max(int(screen.rcWork.left), int(frame.left) - extra / 2);
-            SetWindowPos(box, nullptr, left, frame.top, needed, frame.bottom - frame.top,
+            SetWindowPos(box, nullptr, left, frame.top, widenTo, frame.bottom - frame.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        return 0;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -76,6 +70,7 @@ int CaptionWidth(const std::wstring& caption) {
 }
 
 int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) {
+    widenTo = CaptionWidth(caption);
     widenHook = SetWindowsHookExW(WH_CALLWNDPROCRET, WidenToCaption, nullptr, GetCurrentThreadId());
     const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), type);
     if (widenHook != nullptr)
