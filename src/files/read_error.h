@@ -18,6 +18,7 @@ enum class ReadProblem {
     Worded,      ///< what() says it all, in the words of the file formats
     FileMissing, ///< "File not found": there is no file at the path
     LineTooLong, ///< a line longer than a reader takes (kMaxLineBytes)
+    NotAFile,    ///< a pipe, a device or a socket where the history's upkeep wants a file
 };
 
 /// A failure to load a file. what() is the message the user sees; the file and the line it
@@ -48,6 +49,10 @@ std::string IoErrorMessage(FileFailure failure, unsigned long code);
 
 /// Throws the ReadError that tells the player of `error`, naming its file.
 [[noreturn]] void ThrowReadError(const FileError& error);
+
+/// Throws the ReadError that refuses `path` as a pipe, a device or a socket, which the history's
+/// upkeep never reads: it could wait for ever or never end, and a file cannot be put in its place.
+[[noreturn]] void ThrowNotAFile(const std::string& path);
 
 /// A digit run up to this length is named as written; a longer one by its ends.
 inline constexpr std::size_t kDigitsNamedWhole = 80;
