@@ -4,8 +4,9 @@
 // same careful write as the window: add a draw, import results lines, check the history.
 
 #include "cli/draws_command.h"
+#include "files/byte_source.h"
 #include "files/history_check.h"
-#include "files/history_scan.h"
+#include "files/history_facts.h"
 #include "files/history_text.h"
 #include "files/new_draw.h"
 #include "files/paste_draws.h"
@@ -68,10 +69,11 @@ std::string ReadStandardInput() {
     return bytes;
 }
 
-// Writes `draws` and tells what was done; the exit status.
-int Write(const DrawsCommand& command, const std::string& read,
+// Writes `draws` into the history that `read` stamps and tells what was done; the exit status.
+int Write(const DrawsCommand& command, const kolomir::ContentStamp& read,
           const std::vector<kolomir::NewDraw>& draws) {
-    const kolomir::DrawsAdded added = kolomir::AddDrawsToHistory(command.historyPath, read, draws);
+    const kolomir::DrawsAdded added = kolomir::AddDrawsToHistory(
+        command.historyPath, kolomir::ReadHistoryBytes(command.historyPath, read), draws);
     for (const kolomir::NewDraw& draw : draws)
         Out(Tr(TextId::DrawAdded, {kolomir::DrawLine(draw)}) + "\n");
     if (!added.backup.empty())
@@ -82,8 +84,8 @@ int Write(const DrawsCommand& command, const std::string& read,
 }
 
 int Add(const DrawsCommand& command) {
-    const std::string read = kolomir::ReadHistoryBytes(command.historyPath);
-    const kolomir::HistoryIndex history(kolomir::ScanHistory(read));
+    const kolomir::HistoryFacts facts = kolomir::ReadHistoryFacts(command.historyPath);
+    const kolomir::HistoryIndex history(facts.scan);
     const kolomir::NewDrawVerdict verdict = kolomir::JudgeNewDraw(history, command.draw);
     switch (verdict.action) {
     case kolomir::NewDrawAction::Refuse:
@@ -108,16 +110,19 @@ int Add(const DrawsCommand& command) {
     case kolomir::NewDrawAction::Add:
         break;
     }
-    return Write(command, read, {command.draw});
+    return Write(command, facts.stamp, {command.draw});
 }
 
 int Import(const DrawsCommand& command) {
     const std::string pasted =
         command.source == "-" ? ReadStandardInput() : kolomir::ReadHistoryBytes(command.source);
-    const std::string read = kolomir::ReadHistoryBytes(command.historyPath);
-    const kolomir::HistoryIndex history(kolomir::ScanHistory(read));
-    const kolomir::PastePreview preview =
+    const kolomir::HistoryFacts facts = kolomir::ReadHistoryFacts(command.historyPath);
+    const kolomir::HistoryIndex history(facts.scan);
+    kolomir::PastePreview preview =
         kolomir::PreviewPaste(history, kolomir::PasteTextFromBytes(pasted));
+    // Said before any line is written: no line of the paste could go into such a history.
+    if (!preview.blocked && history.CrAlone())
+        preview.blocked = DrawsMessage{.id = kolomir::DrawsMessageId::HistoryCrAlone};
 
     using kolomir::PasteStatus;
     std::size_t present = 0;
@@ -153,17 +158,20 @@ int Import(const DrawsCommand& command) {
         Out(std::string(Tr(TextId::PasteNotWritten)) + "\n");
         return status;
     }
-    return std::max(status, Write(command, read, preview.toAdd));
+    return std::max(status, Write(command, facts.stamp, preview.toAdd));
 }
 
 int Check(const DrawsCommand& command) {
-    const kolomir::HistoryCheck check =
-        kolomir::CheckHistory(kolomir::ReadHistoryBytes(command.historyPath));
-    std::size_t problems = 0;
-    for (const DrawsMessage& finding : check.findings) {
-        Out(Place(command.historyPath, finding.line) + ": " + kolomir::DrawsText(finding) + "\n");
-        problems += kolomir::IsProblem(finding.id);
-    }
+    kolomir::HistoryFile history(command.historyPath);
+    // Each finding as soon as it is made: a long history's first ones come at once, and none is
+    // held.
+    const kolomir::HistoryCheckCount check =
+        kolomir::CheckHistory(history, [&command](const DrawsMessage& finding) {
+            Out(Place(command.historyPath, finding.line) + ": " + kolomir::DrawsText(finding) +
+                "\n");
+        });
+    history.Close();
+    const std::int64_t problems = check.problems;
     const std::string count = std::to_string(check.drawCount);
     if (problems == 0) {
         Out(Tr(TextId::CheckAllWell, {command.historyPath, count}) + "\n");

@@ -62,8 +62,8 @@ std::string EnglishText(const DrawsMessage& m) {
         return "Draw " + draw + " is not the next one, " + other + ": " +
                Draws(m.other, m.draw - 1) + " would then be missing.";
     case Id::HistoryCrAlone:
-        return "The history's lines end in CR alone, which Kolomir reads as one single line: its "
-               "draws are not read as they stand. Save it with LF or CR LF line ends first.";
+        return "The history's lines end in CR alone, which Kolomir reads as one single line: "
+               "save it with LF or CR LF line ends first.";
     case Id::PasteNoNumbers:
         return "No numbers: a heading or a remark.";
     case Id::PasteNoDrawNumber:

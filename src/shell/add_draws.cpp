@@ -86,6 +86,14 @@ std::string ReadHistoryBytes(const std::string& path) {
     }
 }
 
+std::string ReadHistoryBytes(const std::string& path, const ContentStamp& stamp) {
+    std::string bytes = ReadHistoryBytes(path);
+    if (ContentStamp::Of(bytes) != stamp)
+        throw SaveFailed(HistoryNotWrittenText(ReplaceError(ReplaceProblem::Changed, 0, path)),
+                         path);
+    return bytes;
+}
+
 DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
                              std::span<const NewDraw> draws, LineEnd whenNone) {
     if (draws.empty())
@@ -167,9 +175,8 @@ std::string RussianText(const DrawsMessage& m) {
         return "Тираж " + draw + " не следующий (следующий " + other +
                "): тогда не хватало бы: " + RussianDraws(m.other, m.draw - 1) + ".";
     case Id::HistoryCrAlone:
-        return "Строки истории заканчиваются одним CR, и Kolomir читает её как одну строку: "
-               "тиражи в ней читаются не так, как записаны. Сначала сохраните её с концами строк "
-               "LF или CR LF.";
+        return "Строки истории кончаются одним CR, и Kolomir читает её как одну строку: "
+               "сохраните её с концами строк LF или CR LF.";
     case Id::PasteNoNumbers:
         return "Нет чисел: заголовок или примечание.";
     case Id::PasteNoDrawNumber:

@@ -10,6 +10,7 @@
 #include "files/draws_message.h"
 #include "files/history_text.h"
 #include "files/new_draw.h"
+#include "platform/replace_file.h"
 #include "shell/save_report.h"
 
 #include <span>
@@ -29,6 +30,10 @@ inline constexpr LineEnd kSystemLineEnd = LineEnd::Lf;
 /// Every byte of the history at UTF-8 `path`. Throws the ReadError a reader throws for a file it
 /// cannot read ("File not found", ...), naming the file.
 std::string ReadHistoryBytes(const std::string& path);
+
+/// Every byte of the history at UTF-8 `path` when it still holds what `stamp` says it held when
+/// it was read; else throws the SaveFailed of AddDrawsToHistory for a file changed since.
+std::string ReadHistoryBytes(const std::string& path, const ContentStamp& stamp);
 
 /// The draws could not go into this history (AppendDraws refused them): nothing was written.
 class DrawsRefused : public SaveFailed {
