@@ -43,6 +43,14 @@ const char* ProblemName(ReplaceProblem problem) {
         return "stopped";
     case ReplaceProblem::NotRestored:
         return "not restored";
+    case ReplaceProblem::Busy:
+        return "being written by another Kolomir program";
+    case ReplaceProblem::Interrupted:
+        return "left half written by an earlier write";
+    case ReplaceProblem::BackupInTheWay:
+        return "the backup's name is taken by something that is not a file";
+    case ReplaceProblem::BackupRefused:
+        return "no backup can be made in the folder";
     }
     return "failed";
 }

@@ -63,11 +63,18 @@ std::string HistoryNotWrittenText(const ReplaceError& error) {
     case ReplaceProblem::Locked:
         return Message(Tr(TextId::SaveWhyLocked), Tr(TextId::HistoryDoCloseOther));
     case ReplaceProblem::HardLinks:
-        return Message(Tr(TextId::SaveWhyHardLinks), Tr(TextId::HistoryDoAgain));
+        return Message(Tr(TextId::SaveWhyHardLinks), Tr(TextId::HistoryDoOwnCopy));
     case ReplaceProblem::Stopped:
         return Message(Tr(TextId::SaveWhyStopped), Tr(TextId::SaveAsItWas));
     case ReplaceProblem::NotRestored:
         return Tr(TextId::HistoryNotRestored, {Utf8OfPath(PathFromUtf8(error.Path()).filename())});
+    case ReplaceProblem::Busy:
+        return Message(Tr(TextId::SaveWhyBusy), Tr(TextId::HistoryDoWaitOther));
+    case ReplaceProblem::Interrupted:
+        return Message(Tr(TextId::SaveWhyInterrupted), Tr(TextId::SaveDoUndoInterrupted));
+    case ReplaceProblem::BackupInTheWay:
+    case ReplaceProblem::BackupRefused:
+        return Message(BackupWhy(error), BackupWhat(error));
     }
     return FailedStep(error);
 }
@@ -112,8 +119,7 @@ DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
             added.note = Tr(TextId::HistoryOwnerChanged);
         return added;
     } catch (const ReplaceError& error) {
-        const std::string& file = error.Other().empty() ? error.Path() : error.Other();
-        throw SaveFailed(HistoryNotWrittenText(error), file);
+        throw SaveFailed(HistoryNotWrittenText(error), FileOfProblem(error));
     }
 }
 

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Kolomir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/reading_lock.h"
+
+namespace kolomir {
+
+// Windows never has Kolomir write a file in place: nothing can be left half written.
+FileLock ReadingLock(const std::string& path, const LockWait& how) {
+    return FileLock::Take(path, LockUse::Read, how);
+}
+
+} // namespace kolomir
