@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/reading_lock.h"
 
+#include "platform/replace_file_parts.h"
+
 #include <mutex>
 #include <utility>
 
@@ -20,6 +22,14 @@ std::vector<std::string>& Restored() {
 std::vector<std::string> TakeRestoredFiles() {
     const std::lock_guard lock(restoredMutex);
     return std::exchange(Restored(), {});
+}
+
+FileLock ReadingLock(const std::string& path) {
+    return ReadingLock(path, replace::DefaultCalls().lock);
+}
+
+FileLock WritingLock(const std::string& path) {
+    return WritingLock(path, replace::DefaultCalls().lock);
 }
 
 void NoteRestoredFile(const std::string& path) {

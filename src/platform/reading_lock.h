@@ -17,7 +17,17 @@ namespace kolomir {
 /// back where a write in place of Kolomir's was cut short (ReplacingFile). Throws FileBusy when
 /// another Kolomir writes it for longer than the wait, and a ReplaceError when a write cut short
 /// cannot be undone (ReplaceProblem::Interrupted, NotRestored).
-FileLock ReadingLock(const std::string& path, const LockWait& how = {});
+FileLock ReadingLock(const std::string& path, const LockWait& how);
+/// The same, waiting as ReplaceDefaultCalls says.
+FileLock ReadingLock(const std::string& path);
+
+/// Takes the FileLock of the file at UTF-8 `path` for writing, for a write based on a read of
+/// the file that the caller makes under it (ReplaceOptions::lockHeld), and puts the file's old
+/// content back where a write in place was cut short. Throws ReplaceError: Busy when another
+/// Kolomir writes it for longer than the wait, Interrupted or NotRestored as ReadingLock.
+FileLock WritingLock(const std::string& path, const LockWait& how);
+/// The same, waiting as ReplaceDefaultCalls says.
+FileLock WritingLock(const std::string& path);
 
 /// The files, by the paths they were named by, whose old content a read or a replace put back
 /// since the last call; the program tells the player of them.

@@ -19,4 +19,17 @@ FileLock ReadingLock(const std::string& path, const LockWait& how) {
     return FileLock::Take(path, LockUse::Read, how);
 }
 
+FileLock WritingLock(const std::string& path, const LockWait& how) {
+    FileLock lock;
+    try {
+        lock = FileLock::Take(path, LockUse::Write, how);
+    } catch (const FileBusy&) {
+        throw ReplaceError(ReplaceProblem::Busy, 0, path);
+    }
+    const replace::Disk disk(replace::DefaultCalls());
+    if (std::string target; disk.Resolve(path, target) == 0 && replace::JournalExists(target))
+        static_cast<void>(replace::RepairFromJournal(disk, path, target));
+    return lock;
+}
+
 } // namespace kolomir

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/add_draws.h"
 
+#include "files/history_scan.h"
 #include "files/read_error.h"
 #include "platform/input_file.h"
+#include "platform/reading_lock.h"
 #include "platform/replace_file.h"
 #include "shell/texts.h"
 #include "shell/utf8_path.h"
@@ -79,7 +81,9 @@ std::string HistoryNotWrittenText(const ReplaceError& error) {
     return FailedStep(error);
 }
 
-std::string ReadHistoryBytes(const std::string& path) {
+namespace {
+
+std::string ReadBytes(const std::string& path) {
     try {
         InputFile file(path);
         std::string bytes;
@@ -93,11 +97,67 @@ std::string ReadHistoryBytes(const std::string& path) {
     }
 }
 
-DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
+} // namespace
+
+std::string ReadHistoryBytes(const std::string& path) {
+    const FileLock lock = LockToRead(path);
+    return ReadBytes(path);
+}
+
+namespace {
+
+// The draws as they go in now: those already held with the same numbers drop out; one held with
+// other numbers, which the player never saw, stops the whole.
+std::vector<NewDraw> JudgedAgain(const std::string& path, std::string_view read,
+                                 std::span<const NewDraw> draws, DrawsAdded& added) {
+    const HistoryIndex history(ScanHistory(read));
+    std::vector<NewDraw> still;
+    for (const NewDraw& draw : draws) {
+        const HistoryIndex::Entry* held = history.Find(draw.draw);
+        if (!held) {
+            still.push_back(draw);
+            continue;
+        }
+        if (SameNumbers(held->numbers, draw.numbers)) {
+            added.alreadyThere.push_back(
+                {.id = DrawsMessageId::DrawPresent, .line = held->line, .draw = draw.draw});
+            continue;
+        }
+        const DrawsMessage conflict{.id = DrawsMessageId::DrawConflicts,
+                                    .line = held->line,
+                                    .draw = draw.draw,
+                                    .numbers = held->numbers};
+        throw DrawsRefused(Tr(TextId::HistoryNotChanged, {DrawsText(conflict)}), path, conflict);
+    }
+    return still;
+}
+
+[[noreturn]] void ThrowNotWritten(const ReplaceError& error) {
+    throw SaveFailed(HistoryNotWrittenText(error), FileOfProblem(error));
+}
+
+} // namespace
+
+DrawsAdded AddDrawsToHistory(const std::string& path, const ContentStamp& judgedOn,
                              std::span<const NewDraw> draws, LineEnd whenNone) {
     if (draws.empty())
         return {};
-    const HistoryAppend append = AppendDraws(read, draws, whenNone);
+    FileLock lock;
+    try {
+        lock = WritingLock(path);
+    } catch (const ReplaceError& error) {
+        ThrowNotWritten(error);
+    }
+    // Read under the lock: what the new content is based on cannot change until it is in place.
+    const std::string read = ReadBytes(path);
+    const ContentStamp stamp = ContentStamp::Of(read);
+    DrawsAdded added;
+    added.added.assign(draws.begin(), draws.end());
+    if (stamp != judgedOn)
+        added.added = JudgedAgain(path, read, draws, added);
+    if (added.added.empty())
+        return added;
+    const HistoryAppend append = AppendDraws(read, added.added, whenNone);
     if (!append.insertion)
         throw DrawsRefused(Tr(TextId::HistoryNotChanged, {DrawsText(*append.refusal)}), path,
                            *append.refusal);
@@ -107,19 +167,19 @@ DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
     // A copy of the old file, synced and renamed to NAME.bak only once whole, so that a crash
     // leaves the old backup or the new one, and never the history's only copy half written.
     options.keepBackup = true;
-    options.expected = ContentStamp::Of(read);
+    options.expected = stamp;
     options.size = bytes.size();
+    options.lockHeld = true;
     try {
         ReplacingFile file(path, options);
         file.Write(bytes);
         const Replaced replaced = file.Commit();
-        DrawsAdded added;
         added.backup = replaced.backup;
         if (!replaced.ownerKept)
             added.note = Tr(TextId::HistoryOwnerChanged);
         return added;
     } catch (const ReplaceError& error) {
-        throw SaveFailed(HistoryNotWrittenText(error), FileOfProblem(error));
+        ThrowNotWritten(error);
     }
 }
 

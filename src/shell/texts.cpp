@@ -246,6 +246,8 @@ constexpr Entry kCatalogue[] = {
      "as it was before that write has been put back.",
      "Запись Kolomir была прервана, когда записывался файл ниже: его содержимое до той записи "
      "восстановлено."},
+    {TextId::ReadBusy, "Another Kolomir program is writing the file; try again once it is done",
+     "Файл записывает другая программа Kolomir; попробуйте снова, когда она закончит"},
     {TextId::SizeKilobytes, "{1} KB", "{1} КБ"},
     {TextId::SizeMegabytes, "{1} MB", "{1} МБ"},
     {TextId::Copy, "&Copy", "&Копировать"},

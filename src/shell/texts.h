@@ -157,6 +157,8 @@ enum class TextId {
     SaveOwnerChanged,
     /// A file whose write was cut short, put back as it was before it.
     FileRestored,
+    /// A file that another Kolomir was writing for longer than a reader waits.
+    ReadBusy,
     SizeKilobytes,
     SizeMegabytes,
     /// The report area's own menu; '&' marks the letter that picks the item.

@@ -118,7 +118,8 @@ TEST_P(AddDrawsForms, AppendsInTheFilesOwnFormAndKeepsTheOldFileBeside) {
 
     const std::string read = ReadHistoryBytes(path);
     ASSERT_EQ(read, old);
-    const DrawsAdded added = AddDrawsToHistory(path, read, std::span(&kThird, 1), LineEnd::Lf);
+    const DrawsAdded added =
+        AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&kThird, 1), LineEnd::Lf);
 
     EXPECT_EQ(Held(folder.Path() / "6x45.txt"), FileOf(c, true));
     EXPECT_EQ(added.backup, path + ".bak");
@@ -162,7 +163,7 @@ void ExpectUntouched(const test::TempDir& folder, const std::string& held) {
 
 SaveFailed AddExpectingFailure(const std::string& path, const std::string& read) {
     try {
-        AddDrawsToHistory(path, read, std::span(&kThird, 1));
+        AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&kThird, 1));
     } catch (const SaveFailed& failed) {
         return failed;
     }
@@ -170,16 +171,78 @@ SaveFailed AddExpectingFailure(const std::string& path, const std::string& read)
     return SaveFailed("", "");
 }
 
-TEST(AddDraws, WritesNothingWhenTheFileChangedSinceItWasRead) {
+// Another program changed the history between the player's look at it and his "Add": his draw
+// goes into the history as it is now, unless the change answers it.
+struct ChangedMeanwhile {
+    const char* name;
+    std::string now;                                 ///< the history when the draw is added
+    std::optional<std::string> after = std::nullopt; ///< the history after; nothing: as now
+    std::optional<DrawsMessageId> refused = std::nullopt;
+    std::optional<DrawsMessageId> alreadyThere = std::nullopt;
+};
+
+void PrintTo(const ChangedMeanwhile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddDrawsChanged : public ::testing::TestWithParam<ChangedMeanwhile> {};
+
+TEST_P(AddDrawsChanged, AddsToTheHistoryAsItIsNow) {
+    const ChangedMeanwhile& c = GetParam();
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", c.now);
+    folder.Write("6x45.txt.bak", "older backup");
+    std::optional<DrawsMessageId> refused;
+    DrawsAdded added;
+    try {
+        added = AddDrawsToHistory(path, ContentStamp::Of(kHistory), std::span(&kThird, 1));
+    } catch (const DrawsRefused& refusal) {
+        refused = refusal.Why().id;
+        EXPECT_EQ(refusal.Path(), path);
+    }
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), c.after.value_or(c.now));
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), c.after ? c.now : "older backup");
+    EXPECT_EQ(added.alreadyThere.empty() ? std::nullopt
+                                         : std::optional(added.alreadyThere.front().id),
+              c.alreadyThere);
+    EXPECT_EQ(added.added.size(), c.after ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddDrawsChanged,
+    ::testing::Values(ChangedMeanwhile{.name = "AnotherDrawAdded",
+                                       .now = kHistory + "4 1 2 3 4 5 6\n",
+                                       .after = kHistory + "4 1 2 3 4 5 6\n3 1 2 3 4 44 45\n"},
+                      ChangedMeanwhile{.name = "TheSameDrawAdded",
+                                       .now = kHistory + "3 1 2 3 4 44 45\n",
+                                       .alreadyThere = DrawsMessageId::DrawPresent},
+                      ChangedMeanwhile{.name = "TheDrawAddedWithOtherNumbers",
+                                       .now = kHistory + "3 1 2 3 4 5 6\n",
+                                       .refused = DrawsMessageId::DrawConflicts},
+                      // The player's editor saved another line of the same size meanwhile.
+                      ChangedMeanwhile{
+                          .name = "EditedInPlace",
+                          .now = "1 5 12 18 33 40 41\n2 3 7 19 22 31 44\n",
+                          .after = "1 5 12 18 33 40 41\n2 3 7 19 22 31 44\n3 1 2 3 4 44 45\n"}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+// A program that takes no lock, such as an editor, saves the history while the new content is
+// being written: it is not written over.
+TEST(AddDraws, WritesNothingWhenTheFileChangesWhileItIsWritten) {
     test::TempDir folder;
     const std::string path = folder.Write("6x45.txt", kHistory);
     folder.Write("6x45.txt.bak", "older backup");
-    const std::string read = ReadHistoryBytes(path);
-    // The player's editor saved a line meanwhile, of the same size.
     const std::string edited = "1 5 12 18 33 40 41\n2 3 7 19 22 31 44\n";
-    folder.Write("6x45.txt", edited);
-
-    const SaveFailed failed = AddExpectingFailure(path, read);
+    ReplaceCalls calls;
+    calls.fault = [&](ReplaceStep step) -> unsigned long {
+        if (step == ReplaceStep::Write)
+            folder.Write("6x45.txt", edited);
+        return 0;
+    };
+    const ReplaceCalls previous = ReplaceDefaultCalls(calls);
+    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    ReplaceDefaultCalls(previous);
     EXPECT_EQ(failed.Path(), path);
     EXPECT_NE(std::string(failed.what()).find(Tr(TextId::HistoryWhyChanged)), std::string::npos)
         << failed.what();
@@ -192,7 +255,7 @@ TEST(AddDraws, RefusesDrawsTheReaderWouldNotReach) {
     const std::string path = folder.Write("6x45.txt", broken);
     folder.Write("6x45.txt.bak", "older backup");
     try {
-        AddDrawsToHistory(path, broken, std::span(&kThird, 1));
+        AddDrawsToHistory(path, ContentStamp::Of(broken), std::span(&kThird, 1));
         ADD_FAILURE() << "the draws were added";
     } catch (const DrawsRefused& refused) {
         EXPECT_EQ(refused.Why().id, DrawsMessageId::HistoryUnreadable);
@@ -269,7 +332,7 @@ bool KillDuringAdd(const std::string& path, const std::string& read, int stopAt)
         ReplaceDefaultCalls(calls);
         const NewDraw next{50, {1, 2, 3, 4, 44, 45}};
         try {
-            AddDrawsToHistory(path, read, std::span(&next, 1));
+            AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&next, 1));
         } catch (...) {
             ::_exit(2);
         }
@@ -302,7 +365,7 @@ TEST(AddDraws, KilledWhileWritingLeavesTheOldHistoryOrTheNewWhole) {
         // The next add goes through, over what the killed one left.
         const std::string now = ReadHistoryBytes(path);
         const NewDraw next{*held == old ? 50 : 51, {1, 2, 3, 4, 44, 45}};
-        AddDrawsToHistory(path, now, std::span(&next, 1));
+        AddDrawsToHistory(path, ContentStamp::Of(now), std::span(&next, 1));
         EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), now);
         if (!killed)
             break;

@@ -1212,6 +1212,8 @@ TEST(AddDraw, AsksFirstAndGoesBackToTheDialogOnNo) {
     }
 }
 
+// The draw is judged again against the history as it is now: here another program added it with
+// other numbers, which the player never saw.
 TEST(AddDraw, AHistoryChangedMeanwhileStaysAsItIsAndTheBoxNamesIt) {
     Started started;
     const std::string changed = kHistory + "3 1 2 3 4 5 6\n";
@@ -1227,8 +1229,8 @@ TEST(AddDraw, AHistoryChangedMeanwhileStaysAsItIsAndTheBoxNamesIt) {
     EXPECT_EQ(started.model.DrawCount, 2);
     ASSERT_EQ(started.front.events.size(), 1u);
     const std::string& box = started.front.events[0];
-    EXPECT_TRUE(box.starts_with("error Kolomir v1.1.0.0: The history was not changed: the file "
-                                "changed on disk"))
+    EXPECT_TRUE(box.starts_with("error Kolomir v1.1.0.0: The history was not changed: Draw 3 is "
+                                "already in the history with other numbers: 1 2 3 4 5 6 (line 3)."))
         << box;
     EXPECT_NE(box.find("\n" + Utf8OfPath(started.folder.Path() / "6x45.txt")), std::string::npos)
         << box;
