@@ -237,14 +237,20 @@ TEST(KolomirDrawsTogether, EveryDrawSaidAddedIsInTheFile) {
     folder.Write("6x45.txt", history);
     std::vector<test::ProgramRun> runs(kRuns);
     std::vector<std::thread> started;
-    for (int run = 0; run < kRuns; ++run)
-        started.emplace_back([&, run] {
+    const std::u8string utf8 = (folder.Path() / "6x45.txt").u8string();
+    const std::string path(utf8.begin(), utf8.end());
+    for (int run = 0; run < kRuns; ++run) {
+        // A folder each, for what each run prints.
+        const fs::path own = folder.Path() / ("run" + std::to_string(run));
+        fs::create_directory(own);
+        started.emplace_back([&, run, own] {
             runs[std::size_t(run)] =
                 test::RunProgram(test::kDrawsBinary,
-                                 {"--yes", "add", std::to_string(101 + run), "1", "2", "3", "4",
-                                  "5", std::to_string(6 + run)},
-                                 folder.Path(), {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"});
+                                 {"--history", path, "--yes", "add", std::to_string(101 + run), "1",
+                                  "2", "3", "4", "5", std::to_string(6 + run)},
+                                 own, {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"});
         });
+    }
     for (std::thread& run : started)
         run.join();
     const std::string after = test::ReadWhole(folder.Path() / "6x45.txt");
