@@ -73,6 +73,10 @@ ReplaceError::ReplaceError(ReplaceProblem problem, unsigned long code, std::stri
                 code != 0 ? SystemErrorText(code) : ProblemName(problem)),
       problem_(problem), other_(std::move(other)) {}
 
+ReplaceProblem ReplaceProblemOf(unsigned long code) {
+    return replace::ProblemOf(code);
+}
+
 ReplaceCalls ReplaceDefaultCalls(ReplaceCalls calls) {
     const std::lock_guard lock(defaultsMutex);
     return std::exchange(Defaults(), std::move(calls));

@@ -118,6 +118,10 @@ enum class ReplaceProblem {
     BackupRefused,  ///< the folder lets no new file be made, so no backup (Other()) can be kept
 };
 
+/// What a step of a replace that failed with the system's error number `code` comes to: a full
+/// disk, a file another program holds, or a failed step.
+ReplaceProblem ReplaceProblemOf(unsigned long code);
+
 /// A replace that did not happen: the problem, the system's number of the failed step where
 /// there is one, and the path as the caller gave it. The file at the path is as it was, except
 /// for NotRestored.

@@ -83,25 +83,26 @@ std::string HistoryNotWrittenText(const ReplaceError& error) {
 
 namespace {
 
+// Every byte of the file; a FileError when it cannot be read.
 std::string ReadBytes(const std::string& path) {
-    try {
-        InputFile file(path);
-        std::string bytes;
-        char buffer[1 << 16];
-        while (const std::size_t got = file.Read(buffer, sizeof buffer))
-            bytes.append(buffer, got);
-        file.Close();
-        return bytes;
-    } catch (const FileError& error) {
-        ThrowReadError(error);
-    }
+    InputFile file(path);
+    std::string bytes;
+    char buffer[1 << 16];
+    while (const std::size_t got = file.Read(buffer, sizeof buffer))
+        bytes.append(buffer, got);
+    file.Close();
+    return bytes;
 }
 
 } // namespace
 
 std::string ReadHistoryBytes(const std::string& path) {
     const FileLock lock = LockToRead(path);
-    return ReadBytes(path);
+    try {
+        return ReadBytes(path);
+    } catch (const FileError& error) {
+        ThrowReadError(error);
+    }
 }
 
 namespace {
@@ -149,7 +150,13 @@ DrawsAdded AddDrawsToHistory(const std::string& path, const ContentStamp& judged
         ThrowNotWritten(error);
     }
     // Read under the lock: what the new content is based on cannot change until it is in place.
-    const std::string read = ReadBytes(path);
+    std::string read;
+    try {
+        read = ReadBytes(path);
+    } catch (const FileError& error) {
+        // Told of as the replace that was to follow would tell of it.
+        ThrowNotWritten(ReplaceError(ReplaceProblemOf(error.Code()), error.Code(), path));
+    }
     const ContentStamp stamp = ContentStamp::Of(read);
     DrawsAdded added;
     added.added.assign(draws.begin(), draws.end());

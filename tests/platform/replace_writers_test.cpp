@@ -185,13 +185,18 @@ TEST(TwoWriters, TheSecondGivesUpWhenTheFirstHoldsTooLong) {
     const FileLock held = WritingLock(path);
     ReplaceCalls calls;
     calls.lock.wait = std::chrono::milliseconds(0);
-    try {
-        test::Replace(path, kFirst, {}, calls);
-        ADD_FAILURE() << "written under another's lock";
-    } catch (const ReplaceError& error) {
-        EXPECT_EQ(error.Problem(), ReplaceProblem::Busy);
-        EXPECT_EQ(error.Path(), path);
-    }
+    std::optional<ReplaceProblem> problem;
+    // Another thread, as a lock is its taker's on some systems, however often he takes it.
+    std::thread second([&] {
+        try {
+            test::Replace(path, kFirst, {}, calls);
+        } catch (const ReplaceError& error) {
+            problem = error.Problem();
+            EXPECT_EQ(error.Path(), path);
+        }
+    });
+    second.join();
+    EXPECT_EQ(problem, ReplaceProblem::Busy);
     EXPECT_EQ(Held(path), kStart);
     EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"report.txt"});
 }
