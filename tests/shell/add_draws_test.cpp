@@ -6,6 +6,7 @@
 
 #include "../cli/run_program.h"
 #include "files/history_scan.h"
+#include "platform/reading_lock.h"
 #include "platform/replace_file.h"
 #include "shell/add_draws.h"
 #include "shell/texts.h"
@@ -14,9 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -391,6 +396,91 @@ TEST(AddDraws, NamesAFileAnotherProgramHoldsAndLeavesIt) {
     ExpectUntouched(folder, kHistory);
 }
 #endif
+
+// What keeps a history from being written, told of with the history named, why, and what the
+// player can do; the history and its backup as they were.
+struct NotWritten {
+    const char* name;
+    std::function<void(const test::TempDir& folder)> make;
+    std::string message;
+    ReplaceCalls calls = {};
+};
+
+void PrintTo(const NotWritten& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddDrawsNotWritten : public ::testing::TestWithParam<NotWritten> {};
+
+TEST_P(AddDrawsNotWritten, NamesTheHistoryWhyAndWhatToDo) {
+    const NotWritten& c = GetParam();
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    c.make(folder);
+    const ReplaceCalls previous = ReplaceDefaultCalls(c.calls);
+    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    ReplaceDefaultCalls(previous);
+    EXPECT_EQ(failed.Path(), path);
+    EXPECT_EQ(std::string(failed.what()), c.message);
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), kHistory);
+}
+
+std::string Told(TextId why, TextId what, std::string_view value = {}) {
+    return Tr(TextId::HistoryNotChanged, {Tr(why, {value})}) + "\n" + Tr(what, {value});
+}
+
+ReplaceCalls NoWait() {
+    ReplaceCalls calls;
+    calls.lock.wait = std::chrono::milliseconds(0);
+    return calls;
+}
+
+std::vector<NotWritten> NotWrittenCases() {
+    std::vector<NotWritten> cases = {
+        {"TheBackupsNameIsAFolder",
+         [](const test::TempDir& folder) { fs::create_directory(folder.Path() / "6x45.txt.bak"); },
+         Told(TextId::SaveWhyBackupInTheWay, TextId::SaveDoMoveBackup, "6x45.txt.bak")},
+    };
+#ifndef _WIN32
+    // A folder that lets the file be written but no file be made in it: root, as CI runs, may
+    // make files anywhere, so the refusal is brought about.
+    ReplaceCalls refused;
+    refused.fault = [](ReplaceStep step) { return step == ReplaceStep::Create ? EACCES : 0ul; };
+    cases.push_back({"TheFolderTakesNoBackup", [](const test::TempDir&) {},
+                     Told(TextId::SaveWhyBackupRefused, TextId::SaveDoAllowBackup, "6x45.txt.bak"),
+                     refused});
+#else
+    cases.push_back({"OtherNamesWouldKeepTheOldHistory",
+                     [](const test::TempDir& folder) {
+                         fs::create_hard_link(folder.Path() / "6x45.txt",
+                                              folder.Path() / "other-name.txt");
+                     },
+                     Told(TextId::SaveWhyHardLinks, TextId::HistoryDoOwnCopy)});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddDrawsNotWritten, ::testing::ValuesIn(NotWrittenCases()),
+                         [](const auto& run) { return std::string(run.param.name); });
+
+// Another Kolomir writes the history for longer than the add waits.
+TEST(AddDraws, TellsOfAnotherKolomirWritingTheHistory) {
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    std::optional<std::string> message;
+    {
+        const FileLock held = WritingLock(path);
+        // Another thread: a lock is its taker's on some systems, however often he takes it.
+        std::thread other([&] {
+            const ReplaceCalls previous = ReplaceDefaultCalls(NoWait());
+            message = AddExpectingFailure(path, kHistory).what();
+            ReplaceDefaultCalls(previous);
+        });
+        other.join();
+    }
+    EXPECT_EQ(message, Told(TextId::SaveWhyBusy, TextId::HistoryDoWaitOther));
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), kHistory);
+}
 
 TEST(AddDraws, ReadingAMissingHistoryNamesIt) {
     test::TempDir folder;
