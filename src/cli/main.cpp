@@ -79,8 +79,8 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
         WarnAboutSkippedLines(kolomir::ReadBets(*model, *command.betsPath), *command.betsPath);
     // A file that a cut-short write had left half written was read as it was before that write.
     for (const std::string& path : kolomir::TakeRestoredFiles())
-        Complain(path + ": a write of Kolomir's had been cut short; the file's content as it was "
-                        "before it has been put back");
+        Complain(path + ": Kolomir was stopped while it was writing this file: the file is back "
+                        "as it was before that write");
     kolomir::cli::StreamSink sink(STDOUT_FILENO);
     // The tables and the summary go out through the report's own sink, in pieces of whole lines.
     const kolomir::TextOut out = [&](std::string_view lines) { sink.PrintBlock(lines); };

@@ -242,10 +242,10 @@ constexpr Entry kCatalogue[] = {
      "Отчёт сохранён, но файл теперь принадлежит вам: прежнего владельца или группу сохранить "
      "не удалось."},
     {TextId::FileRestored,
-     "A write of Kolomir's was cut short while the file below was being written: its content "
-     "as it was before that write has been put back.",
-     "Запись Kolomir была прервана, когда записывался файл ниже: его содержимое до той записи "
-     "восстановлено."},
+     "Kolomir was stopped while it was writing the file below: the file is back as it was "
+     "before that write.",
+     "Kolomir был остановлен, когда записывал файл ниже: файл возвращён в тот вид, какой был до "
+     "этой записи."},
     {TextId::ReadBusy, "Another Kolomir program is writing the file; try again once it is done",
      "Файл записывает другая программа Kolomir; попробуйте снова, когда она закончит"},
     {TextId::SizeKilobytes, "{1} KB", "{1} КБ"},
