@@ -12,6 +12,7 @@
 #include "files/paste_draws.h"
 #include "files/read_error.h"
 #include "platform/arguments.h"
+#include "platform/reading_lock.h"
 #include "platform/write_all.h"
 #include "shell/add_draws.h"
 #include "shell/draw_dialogs.h"
@@ -69,12 +70,16 @@ std::string ReadStandardInput() {
     return bytes;
 }
 
-// Writes `draws` into the history that `read` stamps and tells what was done; the exit status.
-int Write(const DrawsCommand& command, const kolomir::ContentStamp& read,
+// Writes `draws` into the history judged when it was stamped `judgedOn`, and tells what was done;
+// the exit status. Only a draw that is in the file is said to be added: another program may have
+// added some of them since they were judged.
+int Write(const DrawsCommand& command, const kolomir::ContentStamp& judgedOn,
           const std::vector<kolomir::NewDraw>& draws) {
-    const kolomir::DrawsAdded added = kolomir::AddDrawsToHistory(
-        command.historyPath, kolomir::ReadHistoryBytes(command.historyPath, read), draws);
-    for (const kolomir::NewDraw& draw : draws)
+    const kolomir::DrawsAdded added =
+        kolomir::AddDrawsToHistory(command.historyPath, judgedOn, draws);
+    for (const DrawsMessage& message : added.alreadyThere)
+        Out(kolomir::DrawsText(message) + "\n");
+    for (const kolomir::NewDraw& draw : added.added)
         Out(Tr(TextId::DrawAdded, {kolomir::DrawLine(draw)}) + "\n");
     if (!added.backup.empty())
         Out(Tr(TextId::BackupKept, {added.backup}) + "\n");
@@ -183,6 +188,31 @@ int Check(const DrawsCommand& command) {
 
 } // namespace
 
+// A history that a cut-short write had left half written, put back by this command's read or
+// write: what the command worked on is the file as it was before that write.
+void TellOfRestoredFiles() {
+    for (const std::string& path : kolomir::TakeRestoredFiles())
+        Complain(path + ": " + std::string(Tr(TextId::FileRestored)));
+}
+
+int Run(const DrawsCommand& command) {
+    switch (command.action) {
+    case DrawsCommand::Action::Help:
+        Out(kolomir::cli::kDrawsHelp);
+        return kAllWell;
+    case DrawsCommand::Action::Version:
+        Out(kolomir::cli::kDrawsVersion);
+        return kAllWell;
+    case DrawsCommand::Action::Add:
+        return Add(command);
+    case DrawsCommand::Action::Import:
+        return Import(command);
+    case DrawsCommand::Action::Check:
+        return Check(command);
+    }
+    return kAllWell;
+}
+
 int main(int argc, char** argv) {
     kolomir::UseSystemLanguage();
     const std::vector<std::string> arguments = kolomir::Utf8Arguments(argc, argv);
@@ -198,21 +228,11 @@ int main(int argc, char** argv) {
         return kWrongArguments;
     }
     try {
-        switch (command.action) {
-        case DrawsCommand::Action::Help:
-            Out(kolomir::cli::kDrawsHelp);
-            return kAllWell;
-        case DrawsCommand::Action::Version:
-            Out(kolomir::cli::kDrawsVersion);
-            return kAllWell;
-        case DrawsCommand::Action::Add:
-            return Add(command);
-        case DrawsCommand::Action::Import:
-            return Import(command);
-        case DrawsCommand::Action::Check:
-            return Check(command);
-        }
+        const int status = Run(command);
+        TellOfRestoredFiles();
+        return status;
     } catch (const kolomir::ReadError& error) {
+        TellOfRestoredFiles();
         // A save's message has what to do on a line of its own; the file leads it.
         const std::string place = Place(error.Path(), error.Line());
         Complain(place + (place.empty() ? "" : ": ") + error.what());
@@ -221,8 +241,8 @@ int main(int argc, char** argv) {
         Complain(Tr(TextId::OutOfMemory));
         return kFound;
     } catch (const std::exception& error) {
+        TellOfRestoredFiles();
         Complain(error.what());
         return kFound;
     }
-    return kAllWell;
 }

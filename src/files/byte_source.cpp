@@ -29,7 +29,9 @@ std::size_t MemorySource::Read(char* into, std::size_t size) {
     return got;
 }
 
-HistoryFile::HistoryFile(std::string path) : path_(std::move(path)), file_(Open(path_)) {
+HistoryFile::HistoryFile(std::string path, HistoryLock lock)
+    : path_(std::move(path)), lock_(lock == HistoryLock::Take ? LockToRead(path_) : FileLock()),
+      file_(Open(path_)) {
     if (!file_.IsRegularFile())
         ThrowNotAFile(path_);
 }
@@ -48,6 +50,7 @@ void HistoryFile::Close() {
     } catch (const FileError& error) {
         ThrowReadError(error);
     }
+    lock_.Release();
 }
 
 } // namespace kolomir

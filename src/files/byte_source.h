@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/file_lock.h"
 #include "platform/input_file.h"
 
 #include <cstddef>
@@ -36,22 +37,32 @@ private:
     std::size_t pos_ = 0;
 };
 
+/// Whether a HistoryFile takes the history's lock for reading.
+enum class HistoryLock {
+    /// Held while the file is read, as the readers hold it (LockToRead): a write of Kolomir's
+    /// waits for the read, and one a crash cut short is undone first.
+    Take,
+    /// The caller holds the lock for writing (WritingLock), on which a read's own would wait.
+    HeldByCaller,
+};
+
 /// A history file opened for its upkeep. Only a file on a disk is taken: a pipe or a device as
 /// the history would make its reading wait or never end, and it cannot be replaced by a file
 /// (ReadProblem::NotAFile, at once, without a byte read).
 class HistoryFile final : public ByteSource {
 public:
     /// Opens the file at UTF-8 `path`; throws the ReadError a reader throws for a file it cannot
-    /// open ("File not found", ...), or the one for what is not a file.
-    explicit HistoryFile(std::string path);
+    /// open ("File not found", ...) or lock, or the one for what is not a file.
+    explicit HistoryFile(std::string path, HistoryLock lock = HistoryLock::Take);
 
     std::size_t Read(char* into, std::size_t size) override;
     std::uint64_t SkipHole() override { return file_.SkipHole(); }
-    /// Closes the file, reporting a failure to do so.
+    /// Closes the file, reporting a failure to do so, and lets its lock go.
     void Close();
 
 private:
     std::string path_;
+    FileLock lock_;
     InputFile file_;
 };
 

@@ -83,9 +83,9 @@ HistoryFacts ReadHistoryFacts(ByteSource& source, const HistoryLineVisitor& each
     return facts;
 }
 
-HistoryFacts ReadHistoryFacts(const std::string& path, const HistoryLineVisitor& each) {
-    HistoryFile file(path);
-    HistoryFacts facts = ReadHistoryFacts(file, each);
+HistoryFacts ReadHistoryFacts(const std::string& path, HistoryLock lock) {
+    HistoryFile file(path, lock);
+    HistoryFacts facts = ReadHistoryFacts(file);
     file.Close();
     return facts;
 }

@@ -33,7 +33,7 @@ struct HistoryFacts {
 /// on the way. Only a failure to read the source is thrown.
 HistoryFacts ReadHistoryFacts(ByteSource& source, const HistoryLineVisitor& each = {});
 /// The same for the history file at UTF-8 `path`, opened as HistoryFile opens it.
-HistoryFacts ReadHistoryFacts(const std::string& path, const HistoryLineVisitor& each = {});
+HistoryFacts ReadHistoryFacts(const std::string& path, HistoryLock lock = HistoryLock::Take);
 /// The same over a history file's bytes in memory.
 HistoryFacts HistoryFactsOf(std::string_view file);
 
