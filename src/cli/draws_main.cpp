@@ -128,7 +128,7 @@ int Import(const DrawsCommand& command) {
         if (row.draw.draw != 0 && row.status != PasteStatus::Refused)
             line += kolomir::DrawLine(row.draw) + ": ";
         line += Tr(kolomir::PasteStatusText(row.status));
-        for (const DrawsMessage& message : row.messages)
+        for (const DrawsMessage& message : kolomir::PasteMessages(row))
             line += "\n    " + kolomir::DrawsText(message);
         Out(line + "\n");
         present += row.status == PasteStatus::Present || row.status == PasteStatus::RepeatedInPaste;

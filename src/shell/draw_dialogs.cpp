@@ -146,7 +146,7 @@ PasteRowCells PasteDrawsModel::Cells(std::size_t row) const {
         cells.numbers = NumbersText(pasted.draw.numbers);
     }
     cells.result = std::string(Tr(PasteStatusText(pasted.status)));
-    const std::string why = Sentences(pasted.messages);
+    const std::string why = Sentences(PasteMessages(pasted));
     if (!why.empty())
         cells.result.append(". ").append(why);
     return cells;
