@@ -296,19 +296,22 @@ PastePreview PreviewPaste(const HistoryIndex& history, std::string_view text,
     PasteLineSplitter splitter;
     // A stop is looked for every few thousand lines: often enough to end at once, seldom
     // enough to cost nothing.
-    constexpr std::int64_t kLinesBetweenLooks = 4096;
+    constexpr std::size_t kLinesBetweenLooks = 4096;
     const PasteLineSplitter::Visit visit = [&](std::string_view line, std::int64_t number) {
         if (std::optional<PasteRow> row = parser.Parse(line, number)) {
             tally.Count(*row);
             preview.rows.push_back(std::move(*row));
         }
-        return stop == nullptr || number % kLinesBetweenLooks != 0 ||
+        return stop == nullptr || number % std::int64_t(kLinesBetweenLooks) != 0 ||
                !stop->load(std::memory_order_relaxed);
     };
     if (!splitter.Feed(text, visit) || !splitter.Finish(visit))
         return preview;
-    for (PasteRow& row : preview.rows)
-        tally.Decide(history, row);
+    for (std::size_t i = 0; i < preview.rows.size(); ++i) {
+        if (stop != nullptr && i % kLinesBetweenLooks == 0 && stop->load(std::memory_order_relaxed))
+            return preview;
+        tally.Decide(history, preview.rows[i]);
+    }
     tally.Complete(history, preview);
     return preview;
 }

@@ -90,6 +90,7 @@ constexpr Entry kCatalogue[] = {
      "draw...\" and \"Paste draws...\". Make it?",
      "Или Kolomir может создать там пустую историю, чтобы вы заполнили её через Тиражи > "
      "«Добавить тираж...» и «Вставить тиражи...». Создать её?"},
+    {TextId::PasteReading, "Reading the pasted lines...", "Чтение вставленных строк..."},
     {TextId::SaveReportItem, "Save report...", "Сохранить отчёт..."},
     {TextId::SaveReportTitle, "Save report", "Сохранить отчёт"},
     {TextId::TextFiles, "Text (*.txt)", "Текст (*.txt)"},

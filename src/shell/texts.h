@@ -76,6 +76,7 @@ enum class TextId {
     AddButton,
     CancelButton,
     HistoryCreateAsk,
+    PasteReading,
     SaveReportItem,
     SaveReportTitle,
     TextFiles,
