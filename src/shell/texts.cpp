@@ -61,6 +61,17 @@ constexpr Entry kCatalogue[] = {
      "{1}: тиражей {2}, ошибок не найдено."},
     {TextId::CheckProblems, "{1}: {2} draws, problems found: {3}.",
      "{1}: тиражей {2}, найдено проблем: {3}."},
+    {TextId::ImportFolder, "this is a folder, not a file of results lines",
+     "это папка, а не файл со строками результатов"},
+    {TextId::ImportNotAFile,
+     "this is a device, a pipe or a socket, not a file: to read it, give - and pass it on "
+     "standard input",
+     "это устройство, канал или сокет, а не файл: чтобы прочитать его, укажите - и подайте его "
+     "на стандартный ввод"},
+    {TextId::ImportChanged,
+     "the file changed while it was read: nothing was added. Import it "
+     "again.",
+     "файл изменился, пока его читали: ничего не добавлено. Импортируйте его снова."},
     {TextId::DrawsMenu, "Draws", "Тиражи"},
     {TextId::AddDrawItem, "Add draw...", "Добавить тираж..."},
     {TextId::PasteDrawsItem, "Paste draws...", "Вставить тиражи..."},

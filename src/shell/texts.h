@@ -55,6 +55,9 @@ enum class TextId {
     PastePassedOver,
     CheckAllWell,
     CheckProblems,
+    ImportFolder,
+    ImportNotAFile,
+    ImportChanged,
     /// The Draws menu, its dialogs, and the first start without a history.
     DrawsMenu,
     AddDrawItem,
