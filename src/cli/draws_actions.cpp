@@ -26,8 +26,10 @@ std::string Place(const std::string& path, std::int64_t line) {
 
 int WriteDraws(const DrawsCommand& command, const std::string& read,
                const std::vector<NewDraw>& draws) {
-    const DrawsAdded added = AddDrawsToHistory(command.historyPath, read, draws);
-    for (const NewDraw& draw : draws)
+    const DrawsAdded added = AddDrawsToHistory(command.historyPath, ContentStamp::Of(read), draws);
+    for (const DrawsMessage& message : added.alreadyThere)
+        Out(DrawsText(message) + "\n");
+    for (const NewDraw& draw : added.added)
         Out(Tr(TextId::DrawAdded, {DrawLine(draw)}) + "\n");
     if (!added.backup.empty())
         Out(Tr(TextId::BackupKept, {added.backup}) + "\n");

@@ -26,7 +26,9 @@ void Complain(std::string_view message);
 /// A place in a file as compilers and GNU tools name it, "path:line", so that editors can jump
 /// to it; the path alone for line 0.
 std::string Place(const std::string& path, std::int64_t line);
-/// Adds `draws` to the history that held `read`, and tells what was done; the exit status.
+/// Adds `draws` to the history that held `read`, and tells what was done; the exit status. Only
+/// a draw that is in the file is said to be added: another program may have added some of them
+/// since they were read.
 int WriteDraws(const DrawsCommand& command, const std::string& read,
                const std::vector<NewDraw>& draws);
 

@@ -11,6 +11,7 @@
 #include "files/read_error.h"
 #include "platform/file_error.h"
 #include "platform/file_kind.h"
+#include "platform/file_lock.h"
 #include "platform/input_file.h"
 #include "platform/scratch_file.h"
 #include "shell/add_draws.h"
@@ -101,6 +102,8 @@ private:
     void ReadBlocks(const std::function<void(std::string_view)>& take) {
         std::unique_ptr<char[]> buffer(new char[kBlock]);
         if (source_ != "-") {
+            // As the readers read a file another Kolomir may be writing: not while it writes.
+            const FileLock lock = LockToRead(source_);
             try {
                 InputFile file(source_);
                 while (const std::size_t got = file.Read(buffer.get(), kBlock))

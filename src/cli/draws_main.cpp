@@ -10,6 +10,7 @@
 #include "files/new_draw.h"
 #include "files/read_error.h"
 #include "platform/arguments.h"
+#include "platform/reading_lock.h"
 #include "platform/write_all.h"
 #include "shell/add_draws.h"
 #include "shell/texts.h"
@@ -83,6 +84,31 @@ int Check(const DrawsCommand& command) {
 
 } // namespace
 
+// A history that a cut-short write had left half written, put back by this command's read or
+// write: what the command worked on is the file as it was before that write.
+void TellOfRestoredFiles() {
+    for (const std::string& path : kolomir::TakeRestoredFiles())
+        Complain(path + ": " + std::string(Tr(TextId::FileRestored)));
+}
+
+int Run(const DrawsCommand& command) {
+    switch (command.action) {
+    case DrawsCommand::Action::Help:
+        Out(kolomir::cli::kDrawsHelp);
+        return kAllWell;
+    case DrawsCommand::Action::Version:
+        Out(kolomir::cli::kDrawsVersion);
+        return kAllWell;
+    case DrawsCommand::Action::Add:
+        return Add(command);
+    case DrawsCommand::Action::Import:
+        return kolomir::cli::Import(command);
+    case DrawsCommand::Action::Check:
+        return Check(command);
+    }
+    return kAllWell;
+}
+
 int main(int argc, char** argv) {
     kolomir::UseSystemLanguage();
     const std::vector<std::string> arguments = kolomir::Utf8Arguments(argc, argv);
@@ -98,21 +124,11 @@ int main(int argc, char** argv) {
         return kWrongArguments;
     }
     try {
-        switch (command.action) {
-        case DrawsCommand::Action::Help:
-            Out(kolomir::cli::kDrawsHelp);
-            return kAllWell;
-        case DrawsCommand::Action::Version:
-            Out(kolomir::cli::kDrawsVersion);
-            return kAllWell;
-        case DrawsCommand::Action::Add:
-            return Add(command);
-        case DrawsCommand::Action::Import:
-            return kolomir::cli::Import(command);
-        case DrawsCommand::Action::Check:
-            return Check(command);
-        }
+        const int status = Run(command);
+        TellOfRestoredFiles();
+        return status;
     } catch (const kolomir::ReadError& error) {
+        TellOfRestoredFiles();
         // A save's message has what to do on a line of its own; the file leads it.
         const std::string place = Place(error.Path(), error.Line());
         Complain(place + (place.empty() ? "" : ": ") + error.what());
@@ -121,8 +137,8 @@ int main(int argc, char** argv) {
         Complain(Tr(TextId::OutOfMemory));
         return kFound;
     } catch (const std::exception& error) {
+        TellOfRestoredFiles();
         Complain(error.what());
         return kFound;
     }
-    return kAllWell;
 }

@@ -11,6 +11,7 @@
 #include "files/start_up.h"
 #include "platform/arguments.h"
 #include "platform/decimal_separator.h"
+#include "platform/reading_lock.h"
 #include "platform/write_all.h"
 #include "report/literal_check.h"
 #include "report/number_stats.h"
@@ -76,6 +77,10 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
     WarnAboutSkippedLines(kolomir::StartUp(*model, command.historyPath), command.historyPath);
     if (command.betsPath)
         WarnAboutSkippedLines(kolomir::ReadBets(*model, *command.betsPath), *command.betsPath);
+    // A file that a cut-short write had left half written was read as it was before that write.
+    for (const std::string& path : kolomir::TakeRestoredFiles())
+        Complain(path + ": Kolomir was stopped while it was writing this file: the file is back "
+                        "as it was before that write");
     kolomir::cli::StreamSink sink(STDOUT_FILENO);
     // The tables and the summary go out through the report's own sink, in pieces of whole lines.
     const kolomir::TextOut out = [&](std::string_view lines) { sink.PrintBlock(lines); };

@@ -39,7 +39,8 @@ void ThrowLineTooLong() {
 
 // Not zero-filled: a short file's read touches only the pages it fills.
 LineReader::LineReader(std::string path)
-    : path_(std::move(path)), file_(Open(path_)), buffer_(new char[kBufferSize]) {}
+    : path_(std::move(path)), lock_(LockToRead(path_)), file_(Open(path_)),
+      buffer_(new char[kBufferSize]) {}
 
 LineReader::~LineReader() = default;
 
@@ -49,6 +50,7 @@ void LineReader::Close() {
     } catch (const FileError& error) {
         ThrowReadError(error);
     }
+    lock_.Release();
 }
 
 std::size_t LineReader::ReadSome(char* into, std::size_t size) {

@@ -4,6 +4,7 @@
 
 #include "files/scan_numbers.h"
 #include "files/text_encoding.h"
+#include "platform/file_lock.h"
 #include "platform/input_file.h"
 
 #include <cstdint>
@@ -30,7 +31,8 @@ inline constexpr std::int64_t kMaxLineBytes = std::int64_t(1) << 30;
 /// the file. A file whose first block DetectTextStart takes for UTF-16 is read as the UTF-16
 /// text it holds (each character beyond ASCII becoming a byte above 127); UTF-32 is refused.
 /// Every failure throws a ReadError naming the file, and the line where there is one; the file
-/// is closed on every path.
+/// is closed on every path. The file's lock for reading is held until the reader is destroyed,
+/// and a write of Kolomir's that a crash cut short is undone first (ReadingLock).
 class LineReader {
 public:
     explicit LineReader(std::string path);
@@ -55,6 +57,7 @@ private:
     void ScanLine(NumberScan& scan);
 
     std::string path_;
+    FileLock lock_; // held while the file is read: a write of Kolomir's waits for it
     InputFile file_;
     std::optional<TextUnits> units_; // chosen at the first read
     std::unique_ptr<char[]> buffer_;

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/read_error.h"
 
+#include "platform/reading_lock.h"
+#include "platform/replace_file.h"
+
 #include <algorithm>
 
 namespace kolomir {
@@ -39,9 +42,27 @@ std::string IoErrorMessage(FileFailure failure, unsigned long code) {
 }
 
 void ThrowReadError(const FileError& error) {
+    if (dynamic_cast<const FileBusy*>(&error))
+        throw ReadError("Another Kolomir program is writing the file; try again once it is done",
+                        error.Path(), 0, ReadProblem::Busy);
+    if (const auto* replace = dynamic_cast<const ReplaceError*>(&error);
+        replace && (replace->Problem() == ReplaceProblem::Interrupted ||
+                    replace->Problem() == ReplaceProblem::NotRestored))
+        throw ReadError("A write of the file was cut short and could not be undone; its old "
+                        "content is kept in " +
+                            replace->Other(),
+                        error.Path(), 0, ReadProblem::Interrupted);
     throw ReadError(IoErrorMessage(error.Failure(), error.Code()), error.Path(), 0,
                     error.Failure() == FileFailure::NotFound ? ReadProblem::FileMissing
                                                              : ReadProblem::Worded);
+}
+
+FileLock LockToRead(const std::string& path) {
+    try {
+        return ReadingLock(path);
+    } catch (const FileError& error) {
+        ThrowReadError(error);
+    }
 }
 
 std::string NameDigitRun(const DigitRun& run) {

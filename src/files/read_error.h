@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -18,6 +19,9 @@ enum class ReadProblem {
     Worded,      ///< what() says it all, in the words of the file formats
     FileMissing, ///< "File not found": there is no file at the path
     LineTooLong, ///< a line longer than a reader takes (kMaxLineBytes)
+    Busy,        ///< another Kolomir program was writing the file for longer than a reader waits
+    Interrupted, ///< a write of Kolomir's was cut short and cannot be undone by this user; the
+                 ///< message names the journal that holds the old content
 };
 
 /// A failure to load a file. what() is the message the user sees; the file and the line it
@@ -48,6 +52,10 @@ std::string IoErrorMessage(FileFailure failure, unsigned long code);
 
 /// Throws the ReadError that tells the player of `error`, naming its file.
 [[noreturn]] void ThrowReadError(const FileError& error);
+
+/// Takes the lock that a read of a file of the player's holds (ReadingLock), throwing the
+/// ReadError of what keeps it from being read.
+[[nodiscard]] FileLock LockToRead(const std::string& path);
 
 /// A digit run up to this length is named as written; a longer one by its ends.
 inline constexpr std::size_t kDigitsNamedWhole = 80;

@@ -5,6 +5,7 @@
 #include "platform/replace_file_parts.h"
 #include "platform/write_all.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <dirent.h>
@@ -13,7 +14,9 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kolomir::replace {
 
@@ -105,6 +108,12 @@ int Disk::CreateNew(const std::string& folder,
             return fd;
     }
     return -1;
+}
+
+int Disk::CreateAt(const std::string& path, unsigned mode) const {
+    if (Fault(ReplaceStep::Create) != 0)
+        return -1;
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
 }
 
 int Disk::Write(int fd, std::string_view bytes, ReplaceStep step) const {
@@ -203,6 +212,72 @@ int Disk::SetMode(int fd, unsigned mode) const {
     if (Fault(ReplaceStep::Mode) != 0)
         return -1;
     return ::fchmod(fd, mode_t(mode));
+}
+
+namespace {
+
+// A size-then-fill call of the extended attribute calls, whose answer may grow between the two.
+std::optional<std::string> Fetched(const std::function<ssize_t(char*, std::size_t)>& call) {
+    for (;;) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        std::string bytes(std::size_t(size), '\0');
+        const ssize_t got = call(bytes.data(), bytes.size());
+        if (got >= 0) {
+            bytes.resize(std::size_t(got));
+            return bytes;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+}
+
+// The names of a file's extended attributes; none on a file system that keeps none.
+std::optional<std::vector<std::string>>
+AttributeNames(const std::function<ssize_t(char*, std::size_t)>& list) {
+    const std::optional<std::string> names = Fetched(list);
+    if (!names)
+        return errno == ENOTSUP ? std::optional(std::vector<std::string>()) : std::nullopt;
+    std::vector<std::string> split;
+    for (std::size_t at = 0; at < names->size(); at += split.back().size() + 1)
+        split.emplace_back(names->c_str() + at);
+    return split;
+}
+
+} // namespace
+
+// An access control list is an extended attribute too (system.posix_acl_access), and setting it
+// sets the permissions' group bits to its mask: it comes after the mode. A new file may have
+// been given attributes by its folder (a default ACL) that the old one did not have: they go.
+int Disk::CopyAttributes(const std::string& from, int to) const {
+    if (Fault(ReplaceStep::Attributes) != 0)
+        return -1;
+    const auto names = AttributeNames(
+        [&](char* list, std::size_t size) { return ::listxattr(from.c_str(), list, size); });
+    const auto had =
+        AttributeNames([&](char* list, std::size_t size) { return ::flistxattr(to, list, size); });
+    if (!names || !had)
+        return -1;
+    for (const std::string& name : *had)
+        if (std::find(names->begin(), names->end(), name) == names->end() &&
+            ::fremovexattr(to, name.c_str()) != 0)
+            return -1;
+    for (const std::string& name : *names) {
+        const std::optional<std::string> value = Fetched([&](char* buffer, std::size_t size) {
+            return ::getxattr(from.c_str(), name.c_str(), buffer, size);
+        });
+        if (!value)
+            return -1;
+        // The system gives a new file some attributes of its own (a security label): the same
+        // value needs no right to set.
+        const std::optional<std::string> now = Fetched([&](char* buffer, std::size_t size) {
+            return ::fgetxattr(to, name.c_str(), buffer, size);
+        });
+        if (now != value && ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0)
+            return -1;
+    }
+    return 0;
 }
 
 int Disk::Reserve(int fd, std::uint64_t size) const {

@@ -33,6 +33,9 @@ public:
     int CreateNew(const std::string& folder,
                   const std::function<std::string(const std::string& unique)>& nameOf,
                   unsigned mode, std::string& path) const;
+    /// Makes a new file at exactly `path`, with `mode` less the umask; its descriptor, or -1
+    /// (EEXIST when there is one).
+    int CreateAt(const std::string& path, unsigned mode) const;
     int Write(int fd, std::string_view bytes, ReplaceStep step) const;
     int WriteAt(int fd, std::string_view bytes, std::uint64_t offset, ReplaceStep step) const;
     /// Reads up to `size` bytes at `offset`; the count, or -1.
@@ -45,6 +48,9 @@ public:
     int Truncate(int fd, std::uint64_t size) const;
     int SetOwner(int fd, unsigned uid, unsigned gid) const;
     int SetMode(int fd, unsigned mode) const;
+    /// Gives the file `to` the access control lists and extended attributes of the file at
+    /// `from`, and no other: 0, or -1 with errno when one cannot be given or taken away.
+    int CopyAttributes(const std::string& from, int to) const;
     /// Claims room for `size` bytes of the file; -1 with ENOSPC (or EDQUOT) when there is none,
     /// or with EOPNOTSUPP when the file system cannot tell.
     int Reserve(int fd, std::uint64_t size) const;

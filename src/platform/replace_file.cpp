@@ -43,6 +43,14 @@ const char* ProblemName(ReplaceProblem problem) {
         return "stopped";
     case ReplaceProblem::NotRestored:
         return "not restored";
+    case ReplaceProblem::Busy:
+        return "being written by another Kolomir program";
+    case ReplaceProblem::Interrupted:
+        return "left half written by an earlier write";
+    case ReplaceProblem::BackupInTheWay:
+        return "the backup's name is taken by something that is not a file";
+    case ReplaceProblem::BackupRefused:
+        return "no backup can be made in the folder";
     }
     return "failed";
 }
@@ -64,6 +72,10 @@ ReplaceError::ReplaceError(ReplaceProblem problem, unsigned long code, std::stri
     : FileError(code != 0 ? FileFailureOf(code) : FileFailure::Other, code, std::move(path),
                 code != 0 ? SystemErrorText(code) : ProblemName(problem)),
       problem_(problem), other_(std::move(other)) {}
+
+ReplaceProblem ReplaceProblemOf(unsigned long code) {
+    return replace::ProblemOf(code);
+}
 
 ReplaceCalls ReplaceDefaultCalls(ReplaceCalls calls) {
     const std::lock_guard lock(defaultsMutex);

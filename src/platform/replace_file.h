@@ -8,6 +8,7 @@
 // until the new content is whole on the disk.
 
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 
 #include <atomic>
 #include <cstdint>
@@ -55,6 +56,7 @@ enum class ReplaceStep {
     Truncate,   ///< cutting a file written in place to its new length
     SyncFolder, ///< putting a folder's new names on the disk
     Remove,     ///< removing a temporary file or a copy
+    Attributes, ///< giving the new file the old one's access control lists or extended attributes
 };
 
 /// What the steps of a replace call that only show after a crash or a failure; tests put their
@@ -65,6 +67,8 @@ struct ReplaceCalls {
     /// Asked before each step; a number other than 0 makes the step fail with that system error
     /// number, as if the system had refused it. Nothing: every step is taken.
     std::function<unsigned long(ReplaceStep step)> fault;
+    /// How the file's lock is waited for, when the replace takes it itself.
+    LockWait lock;
 };
 
 /// Makes every ReplacingFile made from now on without calls of its own take `calls`, and gives
@@ -89,21 +93,34 @@ struct ReplaceOptions {
     /// Set from any thread to stop: the next Write or the Commit gives ReplaceProblem::Stopped
     /// and the file stays as it was. Must outlive the ReplacingFile.
     const std::atomic<bool>* stop = nullptr;
+    /// The caller holds the path's FileLock for writing, taken before the read that the new
+    /// content is based on: the replace takes none of its own.
+    bool lockHeld = false;
 };
 
 /// Why a replace did not happen, beyond the failed step itself.
 enum class ReplaceProblem {
-    Failed,      ///< a step failed: FileError::Failure and Code tell how
-    IsFolder,    ///< the path, or where its links lead, is a folder
-    NotAFile,    ///< a pipe, a device or a socket: nothing a program should replace by a file
-    ReadOnly,    ///< the file is marked read-only; the player may agree (replaceReadOnly)
-    Changed,     ///< the file no longer holds what ReplaceOptions::expected says
-    DiskFull,    ///< no room for the new content while the old is kept until it is whole
-    Locked,      ///< another program holds the file open and does not let it be replaced
-    HardLinks,   ///< (Windows) the file has other names, which would keep the old content
-    Stopped,     ///< Stop came before the new content took the old one's place
-    NotRestored, ///< written in place, the failure left the file changed: Other() holds the old
+    Failed,         ///< a step failed: FileError::Failure and Code tell how
+    IsFolder,       ///< the path, or where its links lead, is a folder
+    NotAFile,       ///< a pipe, a device or a socket: nothing a program should replace by a file
+    ReadOnly,       ///< the file is marked read-only; the player may agree (replaceReadOnly)
+    Changed,        ///< the file no longer holds what ReplaceOptions::expected says
+    DiskFull,       ///< no room for the new content while the old is kept until it is whole
+    Locked,         ///< another program holds the file open and does not let it be replaced
+    HardLinks,      ///< (Windows) the file has other names, which would keep the old content
+    Stopped,        ///< Stop came before the new content took the old one's place
+    NotRestored,    ///< written in place, the failure left the file changed: Other() holds the old
+    Busy,           ///< another Kolomir program held the file's lock for longer than the wait
+    Interrupted,    ///< an earlier write in place was cut short and cannot be undone by this user:
+                    ///< Other() is the journal that holds the old content
+    BackupInTheWay, ///< a folder or something else that is not a file stands at the backup's
+                    ///< name, Other()
+    BackupRefused,  ///< the folder lets no new file be made, so no backup (Other()) can be kept
 };
+
+/// What a step of a replace that failed with the system's error number `code` comes to: a full
+/// disk, a file another program holds, or a failed step.
+ReplaceProblem ReplaceProblemOf(unsigned long code);
 
 /// A replace that did not happen: the problem, the system's number of the failed step where
 /// there is one, and the path as the caller gave it. The file at the path is as it was, except
@@ -117,7 +134,8 @@ public:
     /// Another file the problem is about: where the path's links lead, the backup that could not
     /// be kept, or (NotRestored) the copy that holds the old content; empty when none.
     const std::string& Other() const { return other_; }
-    /// For DiskFull, when known: the bytes the new content needs, and the bytes free.
+    /// For DiskFull, when known: the bytes the replace needs in all (the new content, and the
+    /// backup and the journal of the old one it keeps meanwhile), and the bytes free.
     std::uint64_t Needed() const { return needed_; }
     std::uint64_t Available() const { return available_; }
     void SetRoom(std::uint64_t needed, std::uint64_t available) {
@@ -150,14 +168,20 @@ struct Replaced {
 /// Kolomir's own, named ".NAME.kolomir-PID-XXXXXX.tmp", is removed, and one that a killed
 /// program left is removed by the next replace in that folder.
 ///
+/// The replace holds the file's FileLock for writing from its start to its end, unless the caller
+/// holds it (ReplaceOptions::lockHeld); another Kolomir's hold that outlasts the wait gives
+/// ReplaceProblem::Busy.
+///
 /// A symbolic link is followed and the file it leads to replaced (a dangling link gets its file
 /// made); a folder, pipe, device or socket is refused. The new content is written beside the old
 /// file and renamed over it, with the old file's permissions (without a set-user-ID or
-/// set-group-ID bit) and, where the system allows, its owner and group. A file with other hard
-/// links, or in a folder that does not let a new file be made or the old one be renamed over, is
-/// written in place instead, once a copy of the old content is on the disk; a failure then puts
-/// the old content back. Before a rename over content, the new bytes are put on the disk, so that
-/// a crash leaves either the old content or the new one, never a mix or an empty file.
+/// set-group-ID bit), its access control list and extended attributes and, where the system
+/// allows, its owner and group. A file with other hard links, in a folder that does not let a
+/// new file be made or the old one be renamed over, or whose attributes a new file cannot be
+/// given, is written in place instead, once a journal of its old content is on the disk: a
+/// failure puts the old content back, and so does the next replace or read (ReadingLock) after a
+/// crash. Before a rename over content, the new bytes are put on the disk, so that a crash leaves
+/// either the old content or the new one, never a mix or an empty file.
 ///
 /// Every failure throws a ReplaceError that names `path`.
 class ReplacingFile {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/replace_journal_posix.h"
 #include "platform/replace_posix.h"
 
 #include <cerrno>
@@ -40,7 +41,11 @@ ReplacingFile::Impl::Impl(std::string givenPath, ReplaceOptions givenOptions, Re
 }
 
 void ReplacingFile::Impl::Prepare() {
+    if (!options.lockHeld)
+        TakeLock();
     Inspect();
+    if (exists)
+        RepairInterrupted();
     if (int error = 0; !Unchanged(error))
         Fail(error != 0 ? ReplaceProblem::Failed : ReplaceProblem::Changed, error, LeadsTo());
     if (exists && !options.replaceReadOnly && ReadOnlyToUs())
@@ -52,10 +57,20 @@ void ReplacingFile::Impl::Prepare() {
     inPlace = exists && (old.st_nlink > 1 || RenameRefused());
     if (!inPlace && !MakeTemporary())
         inPlace = true;
+    if (options.keepBackup && exists)
+        PrepareBackup();
+    if (!inPlace)
+        PrepareTemporary();
     if (inPlace)
         PrepareInPlace();
-    else
-        PrepareTemporary();
+}
+
+void ReplacingFile::Impl::TakeLock() {
+    try {
+        lock = FileLock::Take(path, LockUse::Write, disk.Calls().lock);
+    } catch (const FileBusy&) {
+        Fail(ReplaceProblem::Busy, 0);
+    }
 }
 
 void ReplacingFile::Impl::Inspect() {
@@ -75,6 +90,14 @@ void ReplacingFile::Impl::Inspect() {
         Fail(ReplaceProblem::IsFolder, EISDIR, LeadsTo());
     if (exists && !S_ISREG(old.st_mode))
         Fail(ReplaceProblem::NotAFile, 0, LeadsTo());
+}
+
+// An earlier write in place that a crash cut short: its old content goes back first, so that
+// this write starts from the file as it was before that one.
+void ReplacingFile::Impl::RepairInterrupted() {
+    if (replace::RepairFromJournal(disk, path, target) == replace::Repair::Restored &&
+        disk.Stat(target, old) != 0)
+        Fail(ReplaceProblem::Failed, errno);
 }
 
 bool ReplacingFile::Impl::Unchanged(int& error) const {
@@ -128,6 +151,15 @@ void ReplacingFile::Impl::PrepareTemporary() {
         // Never the bits that would make the saved file run as its owner or group.
         if (disk.SetMode(fd, old.st_mode & 0777) != 0)
             Fail(ReplaceProblem::Failed, errno);
+        // Who may read the file is more than its permissions: a new file that cannot be given
+        // the old one's access lists and attributes would let in whom they kept out. Written in
+        // place, the file keeps them.
+        if (disk.CopyAttributes(target, fd) != 0) {
+            ::close(std::exchange(fd, -1));
+            static_cast<void>(disk.Remove(std::exchange(temporary, {})));
+            inPlace = true;
+            return;
+        }
     }
     Reserve(fd, 0);
 }
@@ -142,11 +174,26 @@ void ReplacingFile::Impl::Reserve(int file, std::uint64_t have) {
     }
     const int error = errno;
     if (error == ENOSPC || error == EDQUOT)
-        GiveUpFull(need - have);
+        GiveUpFull();
     // A file system that cannot reserve: what it says is free is the best guess. Any other
     // failure of a reservation is no reason not to try the writes.
     if ((error == EOPNOTSUPP || error == ENOSYS) && disk.Available(folder) < need - have)
-        GiveUpFull(need - have);
+        GiveUpFull();
+}
+
+// What the file system must hold at once: the new content beside the old one, or written in
+// place what it adds to the old one and the journal of that; and a backup of the old one. The
+// size of the new content unknown, so is the room.
+std::uint64_t ReplacingFile::Impl::RoomNeeded() const {
+    if (!options.size)
+        return 0;
+    const std::uint64_t now = exists ? std::uint64_t(old.st_size) : 0;
+    std::uint64_t room = *options.size;
+    if (inPlace)
+        room = (room > now ? room - now : 0) + now;
+    if (options.keepBackup)
+        room += now;
+    return room;
 }
 
 void ReplacingFile::Impl::CheckStop() {
@@ -204,9 +251,7 @@ Replaced ReplacingFile::Impl::CommitRenaming() {
     if (int error = 0; !Unchanged(error))
         GiveUp(error != 0 ? ReplaceProblem::Failed : ReplaceProblem::Changed, error, LeadsTo());
     CheckStop();
-    std::string backup;
-    if (options.keepBackup && exists)
-        backup = KeepBackup();
+    const std::string backup = PlaceBackup();
     if (disk.Rename(temporary, target) != 0)
         GiveUp(errno);
     state = State::Committed;
@@ -214,43 +259,64 @@ Replaced ReplacingFile::Impl::CommitRenaming() {
     // about the file being there now.
     if (syncs || !backup.empty())
         static_cast<void>(disk.SyncFolder(folder));
+    lock.Release();
     return {target, backup, false, ownerKept};
 }
 
 // A copy, not a second name of the old file: the backup must never be a name of the file that a
-// later save writes in place.
-std::string ReplacingFile::Impl::KeepBackup() {
+// later save writes in place. Made before the new content is written, so that a disk too full
+// for it shows first; it takes NAME.bak only once the new content is whole.
+void ReplacingFile::Impl::PrepareBackup() {
     const std::string backup = target + ".bak";
+    struct stat there {};
+    if (::lstat(backup.c_str(), &there) == 0 && !S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode))
+        Fail(ReplaceProblem::BackupInTheWay, S_ISDIR(there.st_mode) ? EISDIR : 0, backup);
     const int from = disk.Open(target, O_RDONLY);
     if (from < 0)
-        GiveUp(errno, backup);
-    std::string made;
+        Fail(replace::ProblemOf(unsigned(errno)), errno, backup);
     const auto pid = unsigned(::getpid());
     const int to = disk.CreateNew(
         folder,
         [&](const std::string& unique) { return replace::TemporaryName(name, pid, unique); }, 0600,
-        made);
+        backupCopy);
     if (to < 0) {
         const int error = errno;
         ::close(from);
+        backupCopy.clear();
+        if (FolderRefusesFiles(error))
+            Fail(ReplaceProblem::BackupRefused, error, backup);
         GiveUp(error, backup);
     }
     HoldAsLive(to);
     static_cast<void>(disk.SetOwner(to, old.st_uid, old.st_gid));
     static_cast<void>(disk.SetMode(to, old.st_mode & 0777));
+    // A backup that cannot have the old file's access lists is for its owner alone: never open
+    // to more than the old file was.
+    if (disk.CopyAttributes(target, to) != 0)
+        static_cast<void>(disk.SetMode(to, old.st_mode & 0700));
     ContentStamp stamp;
     int error = disk.CopyAll(from, to, stamp);
     ::close(from);
+    if (error == 0 && options.expected && stamp != *options.expected)
+        error = -1;
     if (error == 0 && disk.Sync(to) != 0)
         error = errno;
     if (disk.Close(to) != 0 && error == 0)
         error = errno;
-    if (error == 0 && disk.Rename(made, backup) != 0)
-        error = errno;
-    if (error != 0) {
-        static_cast<void>(disk.Remove(made));
+    if (error == -1)
+        GiveUp(ReplaceProblem::Changed, 0, LeadsTo());
+    if (error != 0)
         GiveUp(error, backup);
-    }
+}
+
+// The backup made ready takes its name; the name of the backup, or nothing when none was asked.
+std::string ReplacingFile::Impl::PlaceBackup() {
+    if (backupCopy.empty())
+        return {};
+    const std::string backup = target + ".bak";
+    if (disk.Rename(backupCopy, backup) != 0)
+        GiveUp(errno, backup);
+    backupCopy.clear();
     return backup;
 }
 
@@ -258,17 +324,17 @@ void ReplacingFile::Impl::Abandon() {
     if (state != State::Open)
         return;
     state = State::Abandoned;
-    if (inPlace && touched) {
+    if (inPlace && touched)
         Restore();
-        return;
-    }
     if (fd >= 0)
         ::close(std::exchange(fd, -1));
     // What cannot be removed now goes with the next replace in the folder.
     if (!temporary.empty())
         static_cast<void>(disk.Remove(temporary));
-    if (!copy.empty() && !copyIsBackup)
-        static_cast<void>(disk.Remove(copy));
+    if (!backupCopy.empty())
+        static_cast<void>(disk.Remove(backupCopy));
+    DropJournal();
+    lock.Release();
 }
 
 ReplacingFile::ReplacingFile(std::string path, ReplaceOptions options)

@@ -137,6 +137,7 @@ struct ReplacingFile::Impl {
     std::string path;
     ReplaceOptions options;
     ReplaceCalls calls;
+    FileLock lock;      // unless the caller holds it
     std::string target; // the path, or where its link leads
     std::wstring wideTarget;
     std::wstring folder; // with its closing separator; empty for the working folder
@@ -162,6 +163,13 @@ ReplacingFile::Impl::Impl(std::string givenPath, ReplaceOptions givenOptions,
 }
 
 void ReplacingFile::Impl::Prepare() {
+    if (!options.lockHeld) {
+        try {
+            lock = FileLock::Take(path, LockUse::Write, calls.lock);
+        } catch (const FileBusy&) {
+            Fail(ReplaceProblem::Busy, 0);
+        }
+    }
     Inspect();
     if (DWORD error = 0; !Unchanged(error))
         Fail(error != 0 ? ReplaceProblem::Failed : ReplaceProblem::Changed, error, LeadsTo());
@@ -241,6 +249,12 @@ void ReplacingFile::Impl::Inspect() {
         return;
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0 && !options.replaceReadOnly)
         Fail(ReplaceProblem::ReadOnly, ERROR_ACCESS_DENIED, LeadsTo());
+    // ReplaceFileW would only say that access is denied.
+    if (options.keepBackup) {
+        const DWORD backup = GetFileAttributesW((wideTarget + L".bak").c_str());
+        if (backup != INVALID_FILE_ATTRIBUTES && (backup & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            Fail(ReplaceProblem::BackupInTheWay, ERROR_DIRECTORY, target + ".bak");
+    }
     // Another program's handle that does not share deletion keeps the file from being replaced.
     const Handle deleting{CreateFileW(wideTarget.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
@@ -369,6 +383,7 @@ Replaced ReplacingFile::Impl::Commit() {
             GiveUp(GetLastError());
     }
     state = State::Committed;
+    lock.Release();
     return {target, backup, false, true};
 }
 
@@ -409,6 +424,7 @@ void ReplacingFile::Impl::Abandon() {
         DeleteFileW(temporary.c_str());
     if (readOnlyCleared)
         SetFileAttributesW(wideTarget.c_str(), attributes);
+    lock.Release();
 }
 
 ReplacingFile::ReplacingFile(std::string path, ReplaceOptions options)

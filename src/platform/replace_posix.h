@@ -5,6 +5,7 @@
 // The state of a replace on a POSIX system, shared by its two ways: a new file renamed over the
 // old (replace_file_posix.cpp) and the old file written in place (replace_in_place_posix.cpp).
 
+#include "platform/file_lock.h"
 #include "platform/replace_disk_posix.h"
 #include "platform/replace_file.h"
 #include "platform/replace_file_parts.h"
@@ -49,23 +50,27 @@ struct ReplacingFile::Impl {
     }
 
     void Prepare();
+    void TakeLock();
     void Inspect();
+    void RepairInterrupted();
     bool Unchanged(int& error) const;
     bool ReadOnlyToUs() const;
     bool RenameRefused() const;
     bool MakeTemporary();
     void PrepareTemporary();
     void PrepareInPlace();
-    void MakeCopy();
+    void PrepareBackup();
+    std::string PlaceBackup();
     void Reserve(int file, std::uint64_t have);
     void CheckStop();
     void Write(std::string_view bytes);
     Replaced CommitRenaming();
     Replaced CommitInPlace();
-    std::string KeepBackup();
     void Abandon();
     void Restore();
+    void DropJournal();
     void Flush();
+    std::uint64_t RoomNeeded() const;
 
     // The target when the path's links lead elsewhere: the file a message must name too.
     std::string LeadsTo() const { return target == path ? std::string() : target; }
@@ -80,19 +85,21 @@ struct ReplacingFile::Impl {
     }
     [[noreturn]] void GiveUp(int code, std::string other = {}) {
         if (replace::ProblemOf(unsigned(code)) == ReplaceProblem::DiskFull)
-            GiveUpFull(options.size.value_or(0));
+            GiveUpFull();
         GiveUp(ReplaceProblem::Failed, code, std::move(other));
     }
-    [[noreturn]] void GiveUpFull(std::uint64_t needed) {
+    // With what the whole replace needs, once all it took is given back.
+    [[noreturn]] void GiveUpFull() {
         Abandon();
         ReplaceError error(ReplaceProblem::DiskFull, ENOSPC, path);
-        error.SetRoom(needed, disk.Available(folder));
+        error.SetRoom(RoomNeeded(), disk.Available(folder));
         throw error;
     }
 
     std::string path;
     ReplaceOptions options;
     replace::Disk disk;
+    FileLock lock;      // unless the caller holds it
     std::string target; // the path, or where its links lead
     std::string folder;
     std::string name;
@@ -101,8 +108,8 @@ struct ReplacingFile::Impl {
     bool inPlace = false;
     int fd = -1; // the new file, or written in place the old one itself
     std::string temporary;
-    std::string copy; // written in place: the old content, until the new is whole
-    bool copyIsBackup = false;
+    std::string backupCopy; // the old content, to become NAME.bak at the commit
+    std::string journal;    // written in place: the old content, until the new is whole
     bool ownerKept = true;
     bool syncs = false;
     bool touched = false; // written in place: the old file has been changed

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/add_draws.h"
 
+#include "files/history_scan.h"
 #include "files/read_error.h"
 #include "platform/input_file.h"
+#include "platform/reading_lock.h"
 #include "platform/replace_file.h"
 #include "shell/texts.h"
 #include "shell/utf8_path.h"
@@ -63,34 +65,106 @@ std::string HistoryNotWrittenText(const ReplaceError& error) {
     case ReplaceProblem::Locked:
         return Message(Tr(TextId::SaveWhyLocked), Tr(TextId::HistoryDoCloseOther));
     case ReplaceProblem::HardLinks:
-        return Message(Tr(TextId::SaveWhyHardLinks), Tr(TextId::HistoryDoAgain));
+        return Message(Tr(TextId::SaveWhyHardLinks), Tr(TextId::HistoryDoOwnCopy));
     case ReplaceProblem::Stopped:
         return Message(Tr(TextId::SaveWhyStopped), Tr(TextId::SaveAsItWas));
     case ReplaceProblem::NotRestored:
         return Tr(TextId::HistoryNotRestored, {Utf8OfPath(PathFromUtf8(error.Path()).filename())});
+    case ReplaceProblem::Busy:
+        return Message(Tr(TextId::SaveWhyBusy), Tr(TextId::HistoryDoWaitOther));
+    case ReplaceProblem::Interrupted:
+        return Message(Tr(TextId::SaveWhyInterrupted), Tr(TextId::SaveDoUndoInterrupted));
+    case ReplaceProblem::BackupInTheWay:
+    case ReplaceProblem::BackupRefused:
+        return Message(BackupWhy(error), BackupWhat(error));
     }
     return FailedStep(error);
 }
 
+namespace {
+
+// Every byte of the file; a FileError when it cannot be read.
+std::string ReadBytes(const std::string& path) {
+    InputFile file(path);
+    std::string bytes;
+    char buffer[1 << 16];
+    while (const std::size_t got = file.Read(buffer, sizeof buffer))
+        bytes.append(buffer, got);
+    file.Close();
+    return bytes;
+}
+
+} // namespace
+
 std::string ReadHistoryBytes(const std::string& path) {
+    const FileLock lock = LockToRead(path);
     try {
-        InputFile file(path);
-        std::string bytes;
-        char buffer[1 << 16];
-        while (const std::size_t got = file.Read(buffer, sizeof buffer))
-            bytes.append(buffer, got);
-        file.Close();
-        return bytes;
+        return ReadBytes(path);
     } catch (const FileError& error) {
         ThrowReadError(error);
     }
 }
 
-DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
+namespace {
+
+// The draws as they go in now: those already held with the same numbers drop out; one held with
+// other numbers, which the player never saw, stops the whole.
+std::vector<NewDraw> JudgedAgain(const std::string& path, std::string_view read,
+                                 std::span<const NewDraw> draws, DrawsAdded& added) {
+    const HistoryIndex history(ScanHistory(read));
+    std::vector<NewDraw> still;
+    for (const NewDraw& draw : draws) {
+        const HistoryIndex::Entry* held = history.Find(draw.draw);
+        if (!held) {
+            still.push_back(draw);
+            continue;
+        }
+        if (SameNumbers(held->numbers, draw.numbers)) {
+            added.alreadyThere.push_back(
+                {.id = DrawsMessageId::DrawPresent, .line = held->line, .draw = draw.draw});
+            continue;
+        }
+        const DrawsMessage conflict{.id = DrawsMessageId::DrawConflicts,
+                                    .line = held->line,
+                                    .draw = draw.draw,
+                                    .numbers = held->numbers};
+        throw DrawsRefused(Tr(TextId::HistoryNotChanged, {DrawsText(conflict)}), path, conflict);
+    }
+    return still;
+}
+
+[[noreturn]] void ThrowNotWritten(const ReplaceError& error) {
+    throw SaveFailed(HistoryNotWrittenText(error), FileOfProblem(error));
+}
+
+} // namespace
+
+DrawsAdded AddDrawsToHistory(const std::string& path, const ContentStamp& judgedOn,
                              std::span<const NewDraw> draws, LineEnd whenNone) {
     if (draws.empty())
         return {};
-    const HistoryAppend append = AppendDraws(read, draws, whenNone);
+    FileLock lock;
+    try {
+        lock = WritingLock(path);
+    } catch (const ReplaceError& error) {
+        ThrowNotWritten(error);
+    }
+    // Read under the lock: what the new content is based on cannot change until it is in place.
+    std::string read;
+    try {
+        read = ReadBytes(path);
+    } catch (const FileError& error) {
+        // Told of as the replace that was to follow would tell of it.
+        ThrowNotWritten(ReplaceError(ReplaceProblemOf(error.Code()), error.Code(), path));
+    }
+    const ContentStamp stamp = ContentStamp::Of(read);
+    DrawsAdded added;
+    added.added.assign(draws.begin(), draws.end());
+    if (stamp != judgedOn)
+        added.added = JudgedAgain(path, read, draws, added);
+    if (added.added.empty())
+        return added;
+    const HistoryAppend append = AppendDraws(read, added.added, whenNone);
     if (!append.insertion)
         throw DrawsRefused(Tr(TextId::HistoryNotChanged, {DrawsText(*append.refusal)}), path,
                            *append.refusal);
@@ -100,20 +174,19 @@ DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
     // A copy of the old file, synced and renamed to NAME.bak only once whole, so that a crash
     // leaves the old backup or the new one, and never the history's only copy half written.
     options.keepBackup = true;
-    options.expected = ContentStamp::Of(read);
+    options.expected = stamp;
     options.size = bytes.size();
+    options.lockHeld = true;
     try {
         ReplacingFile file(path, options);
         file.Write(bytes);
         const Replaced replaced = file.Commit();
-        DrawsAdded added;
         added.backup = replaced.backup;
         if (!replaced.ownerKept)
             added.note = Tr(TextId::HistoryOwnerChanged);
         return added;
     } catch (const ReplaceError& error) {
-        const std::string& file = error.Other().empty() ? error.Path() : error.Other();
-        throw SaveFailed(HistoryNotWrittenText(error), file);
+        ThrowNotWritten(error);
     }
 }
 

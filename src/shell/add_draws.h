@@ -10,6 +10,7 @@
 #include "files/draws_message.h"
 #include "files/history_text.h"
 #include "files/new_draw.h"
+#include "platform/replace_file.h"
 #include "shell/save_report.h"
 
 #include <span>
@@ -26,8 +27,9 @@ inline constexpr LineEnd kSystemLineEnd = LineEnd::CrLf;
 inline constexpr LineEnd kSystemLineEnd = LineEnd::Lf;
 #endif
 
-/// Every byte of the history at UTF-8 `path`. Throws the ReadError a reader throws for a file it
-/// cannot read ("File not found", ...), naming the file.
+/// Every byte of the history at UTF-8 `path`, read under its lock as the readers read
+/// (LockToRead). Throws the ReadError a reader throws for a file it cannot read ("File not
+/// found", ...), naming the file.
 std::string ReadHistoryBytes(const std::string& path);
 
 /// The draws could not go into this history (AppendDraws refused them): nothing was written.
@@ -43,18 +45,26 @@ private:
 
 /// What adding draws did.
 struct DrawsAdded {
+    std::vector<NewDraw> added; ///< the draws written, in the order given
+    /// Draws that another program added with the same numbers since the player's draws were
+    /// judged: there was nothing to add. Each with DrawsMessageId::DrawPresent.
+    std::vector<DrawsMessage> alreadyThere;
     std::string backup; ///< where the old file is kept; empty when there was none
     std::string note;   ///< for the player: something of the old file not kept (its owner)
 };
 
-/// Adds `draws`, in the order given, to the history at UTF-8 `path`, which held `read` when it
-/// was read (ReadHistoryBytes): the new bytes are the old ones with AppendDraws's insertion made,
-/// written beside the file, put on the disk and renamed over it, with the file's permissions;
-/// the old file is kept as `path` + ".bak". Nothing is written, and the file stays as it was,
-/// when the draws cannot go in (DrawsRefused), when the file no longer holds `read`, or when it
-/// cannot be replaced (read-only, a full disk, locked by another program): a SaveFailed names
-/// the file, the reason and what the player can do. No draws write nothing.
-DrawsAdded AddDrawsToHistory(const std::string& path, std::string_view read,
+/// Adds `draws`, in the order given, to the history at UTF-8 `path`, whose content was stamped
+/// `judgedOn` when the player's draws were judged against it. The history's lock is held from
+/// the read that the new content is based on to the rename (WritingLock), so that a draw
+/// another Kolomir adds meanwhile is read and kept; where the file changed since it was judged,
+/// the draws are judged again: one now held with the same numbers is not added again
+/// (alreadyThere), one now held with other numbers refuses the whole (DrawsRefused). The new
+/// bytes are the old ones with AppendDraws's insertion made, replaced as ReplacingFile does, the
+/// old file kept as `path` + ".bak". Nothing is written, and the file stays as it was, when the
+/// draws cannot go in (DrawsRefused) or the file cannot be replaced (read-only, a full disk,
+/// another program writing it for too long): a SaveFailed names the file, the reason and what
+/// the player can do. No draws write nothing.
+DrawsAdded AddDrawsToHistory(const std::string& path, const ContentStamp& judgedOn,
                              std::span<const NewDraw> draws, LineEnd whenNone = kSystemLineEnd);
 
 /// The message of the SaveFailed that AddDrawsToHistory throws for `error`.

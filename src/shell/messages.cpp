@@ -43,6 +43,8 @@ std::string LinesOf(const SkippedLines::Group& group) {
 std::string ReadErrorMessage(const ReadError& error) {
     if (error.Problem() == ReadProblem::LineTooLong)
         return Tr(TextId::LineTooLong, {std::to_string(kMaxLineBytes >> 30)});
+    if (error.Problem() == ReadProblem::Busy)
+        return std::string(Tr(TextId::ReadBusy));
     return error.what();
 }
 

@@ -54,6 +54,33 @@ std::string DiskFull(TextId headline, const ReplaceError& error) {
                    Tr(TextId::SaveDoFreeMore, {SizeText(error.Needed() - error.Available())}));
 }
 
+} // namespace
+
+std::string BackupWhy(const ReplaceError& error) {
+    const std::string backup = Utf8OfPath(PathFromUtf8(error.Other()).filename());
+    return Tr(error.Problem() == ReplaceProblem::BackupInTheWay ? TextId::SaveWhyBackupInTheWay
+                                                                : TextId::SaveWhyBackupRefused,
+              {backup});
+}
+
+std::string BackupWhat(const ReplaceError& error) {
+    if (error.Problem() == ReplaceProblem::BackupRefused)
+        return std::string(Tr(TextId::SaveDoAllowBackup));
+    return Tr(TextId::SaveDoMoveBackup, {Utf8OfPath(PathFromUtf8(error.Other()).filename())});
+}
+
+const std::string& FileOfProblem(const ReplaceError& error) {
+    switch (error.Problem()) {
+    case ReplaceProblem::BackupInTheWay:
+    case ReplaceProblem::BackupRefused:
+        return error.Path();
+    default:
+        return error.Other().empty() ? error.Path() : error.Other();
+    }
+}
+
+namespace {
+
 // What the player reads: what happened and what he can do.
 std::string FailureText(TextId headline, const ReplaceError& error) {
     const bool link = !error.Other().empty();
@@ -80,6 +107,13 @@ std::string FailureText(TextId headline, const ReplaceError& error) {
         return Message(headline, Tr(TextId::SaveWhyStopped), Tr(TextId::SaveAsItWas));
     case ReplaceProblem::NotRestored:
         return Tr(TextId::SaveNotRestored, {Utf8OfPath(PathFromUtf8(error.Path()).filename())});
+    case ReplaceProblem::Busy:
+        return Message(headline, Tr(TextId::SaveWhyBusy), Tr(TextId::SaveDoWaitOther));
+    case ReplaceProblem::Interrupted:
+        return Message(headline, Tr(TextId::SaveWhyInterrupted), Tr(TextId::SaveDoUndoInterrupted));
+    case ReplaceProblem::BackupInTheWay:
+    case ReplaceProblem::BackupRefused:
+        return Message(headline, BackupWhy(error), BackupWhat(error));
     }
     return FailedStep(headline, error);
 }
@@ -87,9 +121,7 @@ std::string FailureText(TextId headline, const ReplaceError& error) {
 } // namespace
 
 void ThrowSaveFailed(const ReplaceError& error, const SaveWords& words) {
-    // The file the problem is about: where the path's links lead, or the copy of the old content
-    // a write in place could not put back.
-    const std::string& file = error.Other().empty() ? error.Path() : error.Other();
+    const std::string& file = FileOfProblem(error);
     if (error.Problem() == ReplaceProblem::ReadOnly)
         throw SaveNeedsConsent(FailureText(words.notSaved, error), file,
                                Tr(words.readOnlyQuestion, {file}));

@@ -75,6 +75,15 @@ struct SaveWords {
 inline constexpr SaveWords kTableWords{TextId::TableNotSaved, TextId::TableReadOnlyQuestion,
                                        TextId::TableOwnerChanged};
 
+/// The file a save's or a history's message names for `error`: where the path's links lead, the
+/// journal that holds the old content a write in place could not put back, or the path itself.
+const std::string& FileOfProblem(const ReplaceError& error);
+
+/// Why no backup could be kept (ReplaceProblem::BackupInTheWay, BackupRefused), and what the
+/// player can do about it.
+std::string BackupWhy(const ReplaceError& error);
+std::string BackupWhat(const ReplaceError& error);
+
 /// Throws what SaveReport throws for `error`: the SaveFailed, SaveNeedsConsent or SaveStopped
 /// that tells the player of it in `words`.
 [[noreturn]] void ThrowSaveFailed(const ReplaceError& error, const SaveWords& words = {});

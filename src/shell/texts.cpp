@@ -31,15 +31,24 @@ constexpr Entry kCatalogue[] = {
     {TextId::HistoryDoAgain, "The file is as it was; add the draws again.",
      "Файл остался прежним; добавьте тиражи снова."},
     {TextId::HistoryNotRestored,
-     "The history was not changed, and {1} could not be put back as it was.\nIts old content "
-     "is in the file below: copy it back.",
-     "История не изменена, и файл {1} не удалось вернуть в прежний вид.\nЕго прежнее "
-     "содержимое — в файле ниже: скопируйте его обратно."},
+     "The history was not changed, and {1} could not be put back as it was yet.\nKolomir puts "
+     "it back the next time it reads the file; until then its old content is kept in the file "
+     "below.",
+     "История не изменена, и файл {1} пока не удалось вернуть в прежний вид.\nKolomir вернёт "
+     "его, когда в следующий раз прочтёт файл; до тех пор прежнее содержимое хранится в файле "
+     "ниже."},
     {TextId::HistoryOwnerChanged,
      "The draws were added, but the history now belongs to you: its owner or group could not "
      "be kept.",
      "Тиражи добавлены, но история теперь принадлежит вам: прежнего владельца или группу "
      "сохранить не удалось."},
+    {TextId::HistoryDoWaitOther, "Add the draws again once it is done.",
+     "Добавьте тиражи снова, когда она закончит."},
+    {TextId::HistoryDoOwnCopy,
+     "They would keep the old history: copy the file, delete it, give the copy its name, and "
+     "add the draws again.",
+     "Под ними осталась бы старая история: скопируйте файл, удалите его, дайте копии его имя и "
+     "добавьте тиражи снова."},
     {TextId::DrawAdded, "Added: {1}", "Добавлено: {1}"},
     {TextId::BackupKept, "The old file is kept as {1}.", "Прежний файл сохранён как {1}."},
     {TextId::NotAddedAskYes, "Not added: give --yes to add it all the same.",
@@ -189,6 +198,16 @@ constexpr Entry kCatalogue[] = {
     {TextId::SaveWhyHardLinks, "the file has other names (hard links)",
      "у файла есть другие имена (жёсткие ссылки)"},
     {TextId::SaveWhyStopped, "stopped", "сохранение остановлено"},
+    {TextId::SaveWhyBusy, "another Kolomir program is writing the file",
+     "файл записывает другая программа Kolomir"},
+    {TextId::SaveWhyInterrupted,
+     "an earlier write of the file was cut short and could not be undone",
+     "прежняя запись файла была прервана, и отменить её не удалось"},
+    {TextId::SaveWhyBackupInTheWay, "{1}, where the old file is kept, is a folder or not a file",
+     "{1}, где хранится прежний файл, — папка или не файл"},
+    {TextId::SaveWhyBackupRefused,
+     "its folder does not let Kolomir make files, so the old file cannot be kept as {1}",
+     "его папка не позволяет Kolomir создавать файлы, и прежний файл нельзя сохранить как {1}"},
     {TextId::SaveDoChooseFolder, "Choose a folder that exists.", "Выберите существующую папку."},
     {TextId::SaveDoOwnFolder, "Save it in a folder of your own.", "Сохраните его в свою папку."},
     {TextId::SaveDoClosePrograms, "Close some programs and save again.",
@@ -207,12 +226,24 @@ constexpr Entry kCatalogue[] = {
      "Сохраните снова или в другую папку либо на другой диск."},
     {TextId::SaveDoAvoidLinks, "They would keep the old report; choose another name.",
      "Под ними остался бы старый отчёт: выберите другое имя."},
+    {TextId::SaveDoWaitOther, "Save again once it is done.",
+     "Сохраните снова, когда она закончит."},
+    {TextId::SaveDoUndoInterrupted,
+     "Its old content is kept in the file below: open the file as the user who was writing it.",
+     "Его прежнее содержимое хранится в файле ниже: откройте файл от имени пользователя, который "
+     "его записывал."},
+    {TextId::SaveDoMoveBackup, "Rename or move {1}.", "Переименуйте или переместите {1}."},
+    {TextId::SaveDoAllowBackup,
+     "Let files be made in the folder, or keep the file in a folder of your own.",
+     "Разрешите создавать файлы в этой папке или храните файл в своей папке."},
     {TextId::SaveAsItWas, "The file is as it was.", "Файл остался прежним."},
     {TextId::SaveNotRestored,
-     "The report was not saved, and {1} could not be put back as it was.\nIts old content is "
-     "in the file below: copy it back.",
-     "Отчёт не сохранён, и файл {1} не удалось вернуть в прежний вид.\nЕго прежнее "
-     "содержимое — в файле ниже: скопируйте его обратно."},
+     "The report was not saved, and {1} could not be put back as it was yet.\nKolomir puts it "
+     "back the next time it writes the file; until then its old content is kept in the file "
+     "below.",
+     "Отчёт не сохранён, и файл {1} пока не удалось вернуть в прежний вид.\nKolomir вернёт "
+     "его, когда в следующий раз запишет файл; до тех пор прежнее содержимое хранится в файле "
+     "ниже."},
     {TextId::SaveReadOnlyQuestion,
      "The file is read-only:\n{1}\n\nReplace it with the report anyway? It stays read-only.",
      "Файл только для чтения:\n{1}\n\nВсё равно заменить его отчётом? Он останется только "
@@ -222,6 +253,13 @@ constexpr Entry kCatalogue[] = {
      "kept.",
      "Отчёт сохранён, но файл теперь принадлежит вам: прежнего владельца или группу сохранить "
      "не удалось."},
+    {TextId::FileRestored,
+     "Kolomir was stopped while it was writing the file below: the file is back as it was "
+     "before that write.",
+     "Kolomir был остановлен, когда записывал файл ниже: файл возвращён в тот вид, какой был до "
+     "этой записи."},
+    {TextId::ReadBusy, "Another Kolomir program is writing the file; try again once it is done",
+     "Файл записывает другая программа Kolomir; попробуйте снова, когда она закончит"},
     {TextId::SizeKilobytes, "{1} KB", "{1} КБ"},
     {TextId::SizeMegabytes, "{1} MB", "{1} МБ"},
     {TextId::Copy, "&Copy", "&Копировать"},

@@ -40,6 +40,8 @@ enum class TextId {
     HistoryDoAgain,
     HistoryNotRestored,
     HistoryOwnerChanged,
+    HistoryDoWaitOther,
+    HistoryDoOwnCopy,
     /// kolomir-draws: what it did, what it found, and how a line of a paste was understood.
     DrawAdded,
     BackupKept,
@@ -134,6 +136,10 @@ enum class TextId {
     SaveWhyLocked,
     SaveWhyHardLinks,
     SaveWhyStopped,
+    SaveWhyBusy,
+    SaveWhyInterrupted,
+    SaveWhyBackupInTheWay,
+    SaveWhyBackupRefused,
     SaveDoChooseFolder,
     SaveDoOwnFolder,
     SaveDoClosePrograms,
@@ -145,10 +151,18 @@ enum class TextId {
     SaveDoCloseOther,
     SaveDoElsewhere,
     SaveDoAvoidLinks,
+    SaveDoWaitOther,
+    SaveDoUndoInterrupted,
+    SaveDoMoveBackup,
+    SaveDoAllowBackup,
     SaveAsItWas,
     SaveNotRestored,
     SaveReadOnlyQuestion,
     SaveOwnerChanged,
+    /// A file whose write was cut short, put back as it was before it.
+    FileRestored,
+    /// A file that another Kolomir was writing for longer than a reader waits.
+    ReadBusy,
     SizeKilobytes,
     SizeMegabytes,
     /// The report area's own menu; '&' marks the letter that picks the item.

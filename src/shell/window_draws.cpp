@@ -51,10 +51,14 @@ void WindowShell::ReloadHistory() {
 }
 
 void WindowShell::WriteDraws(const std::string& read, std::span<const NewDraw> draws) {
-    const DrawsAdded added = AddDrawsToHistory(kHistoryFileName, read, draws);
+    const DrawsAdded added = AddDrawsToHistory(kHistoryFileName, ContentStamp::Of(read), draws);
     ReloadHistory();
-    if (!added.note.empty())
-        front_.ShowWarning(applicationTitle_, WithPath(added.note, kHistoryFileName));
+    // Another program added some of them meanwhile: the player learns why they were not.
+    std::string note = added.note;
+    for (const DrawsMessage& message : added.alreadyThere)
+        note.append(note.empty() ? "" : "\n").append(DrawsText(message));
+    if (!note.empty())
+        front_.ShowWarning(applicationTitle_, WithPath(note, kHistoryFileName));
 }
 
 void WindowShell::AddDraw() {

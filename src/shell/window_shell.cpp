@@ -9,6 +9,7 @@
 #include "files/read_error.h"
 #include "files/start_up.h"
 #include "platform/decimal_separator.h"
+#include "platform/reading_lock.h"
 #include "report/number_stats.h"
 #include "report/run_check.h"
 #include "shell/bets_table.h"
@@ -62,11 +63,16 @@ void WindowShell::Guard(const std::function<void()>& command) {
     std::exception_ptr error;
     try {
         command();
-        return;
     } catch (const std::exception&) {
         error = std::current_exception();
     }
-    front_.ShowError(applicationTitle_, ErrorText(error));
+    // A file that a cut-short write had left half written, put back on the way: the player
+    // learns that what he sees is the file as it was before that write.
+    for (const std::string& path : TakeRestoredFiles())
+        front_.ShowWarning(applicationTitle_,
+                           WithPath(std::string(Tr(TextId::FileRestored)), path));
+    if (error)
+        front_.ShowError(applicationTitle_, ErrorText(error));
 }
 
 void WindowShell::FormCreate(const std::optional<FileVersion>& version) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kolomir {
@@ -251,6 +252,49 @@ TEST(KolomirDrawsCheck, ListsEveryFindingWithItsLine) {
           "6x45.txt:4: The line holds 4 numbers", "6x45.txt:5: Draw 5 holds 50, outside 1..45.",
           "6x45.txt:6: Draw 6 holds 3 twice.", "6x45.txt: Draw 2 is missing."})
         EXPECT_NE(run.out.find(finding), std::string::npos) << finding << "\n" << run.out;
+}
+
+// Scripts adding draws to one history at once, as a window and a cron job may: every draw that
+// a run says it added is in the file, and the runs that added none say why.
+TEST(KolomirDrawsTogether, EveryDrawSaidAddedIsInTheFile) {
+    constexpr int kRuns = 6;
+    test::TempDir folder;
+    std::string history;
+    for (int draw = 1; draw <= 100; ++draw)
+        history += std::to_string(draw) + " 1 2 3 4 5 " + std::to_string(draw % 39 + 6) + "\n";
+    folder.Write("6x45.txt", history);
+    std::vector<test::ProgramRun> runs(kRuns);
+    std::vector<std::thread> started;
+    const std::u8string utf8 = (folder.Path() / "6x45.txt").u8string();
+    const std::string path(utf8.begin(), utf8.end());
+    for (int run = 0; run < kRuns; ++run) {
+        // A folder each, for what each run prints.
+        const fs::path own = folder.Path() / ("run" + std::to_string(run));
+        fs::create_directory(own);
+        started.emplace_back([&, run, own] {
+            runs[std::size_t(run)] =
+                test::RunProgram(test::kDrawsBinary,
+                                 {"--history", path, "--yes", "add", std::to_string(101 + run), "1",
+                                  "2", "3", "4", "5", std::to_string(6 + run)},
+                                 own, {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"});
+        });
+    }
+    for (std::thread& run : started)
+        run.join();
+    const std::string after = test::ReadWhole(folder.Path() / "6x45.txt");
+    for (int run = 0; run < kRuns; ++run) {
+        const test::ProgramRun& ran = runs[std::size_t(run)];
+        const std::string line =
+            std::to_string(101 + run) + " 1 2 3 4 5 " + std::to_string(6 + run);
+        if (ran.out.find("Added: " + line) != std::string::npos) {
+            EXPECT_EQ(ran.exitCode, 0);
+            EXPECT_NE(after.find("\n" + line + "\n"), std::string::npos) << line << "\n" << after;
+        } else {
+            EXPECT_NE(ran.exitCode, 0) << ran.out;
+            EXPECT_FALSE(ran.err.empty()) << ran.out;
+        }
+    }
+    EXPECT_TRUE(after.starts_with(history));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // the system's choosing: the file then holds the old content or the new, whole, and the next
 // replace in the folder removes what the killed one left.
 
+#include "platform/reading_lock.h"
 #include "platform/replace_file.h"
 #include "replace_support.h"
 
@@ -110,16 +111,17 @@ TEST_P(KilledReplace, LeavesTheOldContentOrTheNewAndNothingTheNextReplaceKeeps) 
             std::filesystem::create_hard_link(folder.Path() / "report.txt",
                                               folder.Path() / "other-name.txt");
         const bool killed = KillDuringReplace(path, options, stopAt);
+        // Written in place, the file may be half written until the next read puts the old
+        // content back from the journal; renamed, it never is.
+        static_cast<void>(ReadingLock(path));
+        const bool restored = !TakeRestoredFiles().empty();
+        EXPECT_TRUE(!restored || crash.hardLink);
         const std::optional<std::string> held = Held(path);
         ASSERT_TRUE(held);
-        const bool whole = *held == kOld || *held == kNew;
-        // Written in place, the old content may be half overwritten; the copy beside it, in
-        // view, holds it whole.
-        std::optional<std::string> copy;
-        for (const std::string& name : Entries(folder.Path()))
-            if (name.starts_with("report.txt.kolomir-"))
-                copy = Held(test::Utf8(folder.Path() / name));
-        EXPECT_TRUE(whole || (crash.hardLink && copy == kOld)) << held->size() << " bytes";
+        EXPECT_TRUE(*held == kOld || *held == kNew) << held->size() << " bytes";
+        if (restored) {
+            EXPECT_EQ(*held, kOld);
+        }
         if (crash.keepBackup) {
             const std::optional<std::string> backup = Held(path + ".bak");
             EXPECT_TRUE(!backup || *backup == kOld);
@@ -130,8 +132,7 @@ TEST_P(KilledReplace, LeavesTheOldContentOrTheNewAndNothingTheNextReplaceKeeps) 
         for (const std::string& name : Entries(folder.Path())) {
             const bool expected = name == "report.txt" ||
                                   (crash.keepBackup && name == "report.txt.bak") ||
-                                  (crash.hardLink && name == "other-name.txt") ||
-                                  (crash.hardLink && name.starts_with("report.txt.kolomir-"));
+                                  (crash.hardLink && name == "other-name.txt");
             EXPECT_TRUE(expected) << name << " left";
         }
         if (!killed && stopAt > 0)
@@ -141,7 +142,8 @@ TEST_P(KilledReplace, LeavesTheOldContentOrTheNewAndNothingTheNextReplaceKeeps) 
 
 INSTANTIATE_TEST_SUITE_P(Replaces, KilledReplace,
                          ::testing::Values(Crash{"OverContent"}, Crash{"KeepingTheBackup", true},
-                                           Crash{"InPlace", false, true}),
+                                           Crash{"InPlace", false, true},
+                                           Crash{"InPlaceKeepingTheBackup", true, true}),
                          [](const auto& run) { return std::string(run.param.name); });
 
 } // namespace

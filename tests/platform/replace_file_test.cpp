@@ -4,6 +4,7 @@
 // could cost.
 
 #include "platform/file_error.h"
+#include "platform/reading_lock.h"
 #include "platform/replace_file.h"
 #include "replace_support.h"
 
@@ -154,10 +155,12 @@ TEST_P(EveryStep, ThatFailsLeavesTheFileAsItWas) {
                                                 ReplaceStep::Remove) != faults.Failed().end();
             std::set<std::string> allowed = entriesBefore;
             if (!error) {
-                // Only steps whose failure costs nothing but what they would have added.
+                // Only steps whose failure costs nothing but what they would have added; a new
+                // file that cannot take the old one's attributes gives way to a write in place.
                 const std::set<ReplaceStep> harmless = {
-                    ReplaceStep::Owner,    ReplaceStep::Mode,       ReplaceStep::Reserve,
-                    ReplaceStep::Truncate, ReplaceStep::SyncFolder, ReplaceStep::Remove};
+                    ReplaceStep::Owner,     ReplaceStep::Mode,       ReplaceStep::Reserve,
+                    ReplaceStep::Truncate,  ReplaceStep::SyncFolder, ReplaceStep::Remove,
+                    ReplaceStep::Attributes};
                 for (const ReplaceStep each : faults.Failed())
                     EXPECT_TRUE(harmless.contains(each)) << test::NameOf(each);
                 EXPECT_EQ(Held(path), kNew);
@@ -168,9 +171,12 @@ TEST_P(EveryStep, ThatFailsLeavesTheFileAsItWas) {
             } else {
                 EXPECT_EQ(error->Path(), path);
                 if (error->Problem() == ReplaceProblem::NotRestored) {
+                    // The journal named puts the old content back at the next read.
                     EXPECT_TRUE(persistent && scenario.hardLink);
-                    EXPECT_EQ(Held(error->Other()), scenario.before) << error->Other();
-                    allowed.insert(test::Utf8(test::TempDir::FromUtf8(error->Other()).filename()));
+                    EXPECT_TRUE(Held(error->Other())) << error->Other();
+                    static_cast<void>(ReadingLock(path));
+                    static_cast<void>(TakeRestoredFiles());
+                    EXPECT_EQ(Held(path), scenario.before) << error->what();
                 } else {
                     EXPECT_EQ(Held(path), scenario.before) << error->what();
                 }
@@ -183,11 +189,14 @@ TEST_P(EveryStep, ThatFailsLeavesTheFileAsItWas) {
             }
             for (const std::string& name : Entries(folder.Path())) {
                 // What a disk that cannot even remove leaves, the next replace removes.
-                const bool leftover = removeFailed && test::IsKolomirTemporary(name);
-                const bool copyLeft =
-                    removeFailed && scenario.hardLink && name.starts_with("report.txt.kolomir-");
-                EXPECT_TRUE(allowed.contains(name) || leftover || copyLeft) << name << " left";
+                const bool leftover = removeFailed && (test::IsKolomirTemporary(name) ||
+                                                       name == ".report.txt.kolomir-journal");
+                EXPECT_TRUE(allowed.contains(name) || leftover) << name << " left";
             }
+            // A journal a disk could not remove tells of nothing that the next read would undo.
+            static_cast<void>(ReadingLock(path));
+            EXPECT_EQ(TakeRestoredFiles(), std::vector<std::string>{});
+            EXPECT_FALSE(Entries(folder.Path()).contains(".report.txt.kolomir-journal"));
         }
     }
     // The hook sees the steps that matter most, so the loop above reached them.

@@ -6,6 +6,7 @@
 
 #include "../cli/run_program.h"
 #include "files/history_scan.h"
+#include "platform/reading_lock.h"
 #include "platform/replace_file.h"
 #include "shell/add_draws.h"
 #include "shell/texts.h"
@@ -14,9 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -118,7 +123,8 @@ TEST_P(AddDrawsForms, AppendsInTheFilesOwnFormAndKeepsTheOldFileBeside) {
 
     const std::string read = ReadHistoryBytes(path);
     ASSERT_EQ(read, old);
-    const DrawsAdded added = AddDrawsToHistory(path, read, std::span(&kThird, 1), LineEnd::Lf);
+    const DrawsAdded added =
+        AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&kThird, 1), LineEnd::Lf);
 
     EXPECT_EQ(Held(folder.Path() / "6x45.txt"), FileOf(c, true));
     EXPECT_EQ(added.backup, path + ".bak");
@@ -162,7 +168,7 @@ void ExpectUntouched(const test::TempDir& folder, const std::string& held) {
 
 SaveFailed AddExpectingFailure(const std::string& path, const std::string& read) {
     try {
-        AddDrawsToHistory(path, read, std::span(&kThird, 1));
+        AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&kThird, 1));
     } catch (const SaveFailed& failed) {
         return failed;
     }
@@ -170,16 +176,78 @@ SaveFailed AddExpectingFailure(const std::string& path, const std::string& read)
     return SaveFailed("", "");
 }
 
-TEST(AddDraws, WritesNothingWhenTheFileChangedSinceItWasRead) {
+// Another program changed the history between the player's look at it and his "Add": his draw
+// goes into the history as it is now, unless the change answers it.
+struct ChangedMeanwhile {
+    const char* name;
+    std::string now;                                 ///< the history when the draw is added
+    std::optional<std::string> after = std::nullopt; ///< the history after; nothing: as now
+    std::optional<DrawsMessageId> refused = std::nullopt;
+    std::optional<DrawsMessageId> alreadyThere = std::nullopt;
+};
+
+void PrintTo(const ChangedMeanwhile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddDrawsChanged : public ::testing::TestWithParam<ChangedMeanwhile> {};
+
+TEST_P(AddDrawsChanged, AddsToTheHistoryAsItIsNow) {
+    const ChangedMeanwhile& c = GetParam();
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", c.now);
+    folder.Write("6x45.txt.bak", "older backup");
+    std::optional<DrawsMessageId> refused;
+    DrawsAdded added;
+    try {
+        added = AddDrawsToHistory(path, ContentStamp::Of(kHistory), std::span(&kThird, 1));
+    } catch (const DrawsRefused& refusal) {
+        refused = refusal.Why().id;
+        EXPECT_EQ(refusal.Path(), path);
+    }
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), c.after.value_or(c.now));
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), c.after ? c.now : "older backup");
+    EXPECT_EQ(added.alreadyThere.empty() ? std::nullopt
+                                         : std::optional(added.alreadyThere.front().id),
+              c.alreadyThere);
+    EXPECT_EQ(added.added.size(), c.after ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddDrawsChanged,
+    ::testing::Values(ChangedMeanwhile{.name = "AnotherDrawAdded",
+                                       .now = kHistory + "4 1 2 3 4 5 6\n",
+                                       .after = kHistory + "4 1 2 3 4 5 6\n3 1 2 3 4 44 45\n"},
+                      ChangedMeanwhile{.name = "TheSameDrawAdded",
+                                       .now = kHistory + "3 1 2 3 4 44 45\n",
+                                       .alreadyThere = DrawsMessageId::DrawPresent},
+                      ChangedMeanwhile{.name = "TheDrawAddedWithOtherNumbers",
+                                       .now = kHistory + "3 1 2 3 4 5 6\n",
+                                       .refused = DrawsMessageId::DrawConflicts},
+                      // The player's editor saved another line of the same size meanwhile.
+                      ChangedMeanwhile{
+                          .name = "EditedInPlace",
+                          .now = "1 5 12 18 33 40 41\n2 3 7 19 22 31 44\n",
+                          .after = "1 5 12 18 33 40 41\n2 3 7 19 22 31 44\n3 1 2 3 4 44 45\n"}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+// A program that takes no lock, such as an editor, saves the history while the new content is
+// being written: it is not written over.
+TEST(AddDraws, WritesNothingWhenTheFileChangesWhileItIsWritten) {
     test::TempDir folder;
     const std::string path = folder.Write("6x45.txt", kHistory);
     folder.Write("6x45.txt.bak", "older backup");
-    const std::string read = ReadHistoryBytes(path);
-    // The player's editor saved a line meanwhile, of the same size.
     const std::string edited = "1 5 12 18 33 40 41\n2 3 7 19 22 31 44\n";
-    folder.Write("6x45.txt", edited);
-
-    const SaveFailed failed = AddExpectingFailure(path, read);
+    ReplaceCalls calls;
+    calls.fault = [&](ReplaceStep step) -> unsigned long {
+        if (step == ReplaceStep::Write)
+            folder.Write("6x45.txt", edited);
+        return 0;
+    };
+    const ReplaceCalls previous = ReplaceDefaultCalls(calls);
+    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    ReplaceDefaultCalls(previous);
     EXPECT_EQ(failed.Path(), path);
     EXPECT_NE(std::string(failed.what()).find(Tr(TextId::HistoryWhyChanged)), std::string::npos)
         << failed.what();
@@ -192,7 +260,7 @@ TEST(AddDraws, RefusesDrawsTheReaderWouldNotReach) {
     const std::string path = folder.Write("6x45.txt", broken);
     folder.Write("6x45.txt.bak", "older backup");
     try {
-        AddDrawsToHistory(path, broken, std::span(&kThird, 1));
+        AddDrawsToHistory(path, ContentStamp::Of(broken), std::span(&kThird, 1));
         ADD_FAILURE() << "the draws were added";
     } catch (const DrawsRefused& refused) {
         EXPECT_EQ(refused.Why().id, DrawsMessageId::HistoryUnreadable);
@@ -269,7 +337,7 @@ bool KillDuringAdd(const std::string& path, const std::string& read, int stopAt)
         ReplaceDefaultCalls(calls);
         const NewDraw next{50, {1, 2, 3, 4, 44, 45}};
         try {
-            AddDrawsToHistory(path, read, std::span(&next, 1));
+            AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&next, 1));
         } catch (...) {
             ::_exit(2);
         }
@@ -302,7 +370,7 @@ TEST(AddDraws, KilledWhileWritingLeavesTheOldHistoryOrTheNewWhole) {
         // The next add goes through, over what the killed one left.
         const std::string now = ReadHistoryBytes(path);
         const NewDraw next{*held == old ? 50 : 51, {1, 2, 3, 4, 44, 45}};
-        AddDrawsToHistory(path, now, std::span(&next, 1));
+        AddDrawsToHistory(path, ContentStamp::Of(now), std::span(&next, 1));
         EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), now);
         if (!killed)
             break;
@@ -328,6 +396,91 @@ TEST(AddDraws, NamesAFileAnotherProgramHoldsAndLeavesIt) {
     ExpectUntouched(folder, kHistory);
 }
 #endif
+
+// What keeps a history from being written, told of with the history named, why, and what the
+// player can do; the history and its backup as they were.
+struct NotWritten {
+    const char* name;
+    std::function<void(const test::TempDir& folder)> make;
+    std::string message;
+    ReplaceCalls calls = {};
+};
+
+void PrintTo(const NotWritten& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AddDrawsNotWritten : public ::testing::TestWithParam<NotWritten> {};
+
+TEST_P(AddDrawsNotWritten, NamesTheHistoryWhyAndWhatToDo) {
+    const NotWritten& c = GetParam();
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    c.make(folder);
+    const ReplaceCalls previous = ReplaceDefaultCalls(c.calls);
+    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    ReplaceDefaultCalls(previous);
+    EXPECT_EQ(failed.Path(), path);
+    EXPECT_EQ(std::string(failed.what()), c.message);
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), kHistory);
+}
+
+std::string Told(TextId why, TextId what, std::string_view value = {}) {
+    return Tr(TextId::HistoryNotChanged, {Tr(why, {value})}) + "\n" + Tr(what, {value});
+}
+
+ReplaceCalls NoWait() {
+    ReplaceCalls calls;
+    calls.lock.wait = std::chrono::milliseconds(0);
+    return calls;
+}
+
+std::vector<NotWritten> NotWrittenCases() {
+    std::vector<NotWritten> cases = {
+        {"TheBackupsNameIsAFolder",
+         [](const test::TempDir& folder) { fs::create_directory(folder.Path() / "6x45.txt.bak"); },
+         Told(TextId::SaveWhyBackupInTheWay, TextId::SaveDoMoveBackup, "6x45.txt.bak")},
+    };
+#ifndef _WIN32
+    // A folder that lets the file be written but no file be made in it: root, as CI runs, may
+    // make files anywhere, so the refusal is brought about.
+    ReplaceCalls refused;
+    refused.fault = [](ReplaceStep step) { return step == ReplaceStep::Create ? EACCES : 0ul; };
+    cases.push_back({"TheFolderTakesNoBackup", [](const test::TempDir&) {},
+                     Told(TextId::SaveWhyBackupRefused, TextId::SaveDoAllowBackup, "6x45.txt.bak"),
+                     refused});
+#else
+    cases.push_back({"OtherNamesWouldKeepTheOldHistory",
+                     [](const test::TempDir& folder) {
+                         fs::create_hard_link(folder.Path() / "6x45.txt",
+                                              folder.Path() / "other-name.txt");
+                     },
+                     Told(TextId::SaveWhyHardLinks, TextId::HistoryDoOwnCopy)});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddDrawsNotWritten, ::testing::ValuesIn(NotWrittenCases()),
+                         [](const auto& run) { return std::string(run.param.name); });
+
+// Another Kolomir writes the history for longer than the add waits.
+TEST(AddDraws, TellsOfAnotherKolomirWritingTheHistory) {
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    std::optional<std::string> message;
+    {
+        const FileLock held = WritingLock(path);
+        // Another thread: a lock is its taker's on some systems, however often he takes it.
+        std::thread other([&] {
+            const ReplaceCalls previous = ReplaceDefaultCalls(NoWait());
+            message = AddExpectingFailure(path, kHistory).what();
+            ReplaceDefaultCalls(previous);
+        });
+        other.join();
+    }
+    EXPECT_EQ(message, Told(TextId::SaveWhyBusy, TextId::HistoryDoWaitOther));
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), kHistory);
+}
 
 TEST(AddDraws, ReadingAMissingHistoryNamesIt) {
     test::TempDir folder;

@@ -6,6 +6,7 @@
 #include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "platform/large_memory.h"
+#include "platform/replace_file.h"
 #include "report/run_check.h"
 #include "shell/add_draws.h"
 #include "shell/bets_table.h"
@@ -1212,6 +1213,8 @@ TEST(AddDraw, AsksFirstAndGoesBackToTheDialogOnNo) {
     }
 }
 
+// The draw is judged again against the history as it is now: here another program added it with
+// other numbers, which the player never saw.
 TEST(AddDraw, AHistoryChangedMeanwhileStaysAsItIsAndTheBoxNamesIt) {
     Started started;
     const std::string changed = kHistory + "3 1 2 3 4 5 6\n";
@@ -1227,12 +1230,53 @@ TEST(AddDraw, AHistoryChangedMeanwhileStaysAsItIsAndTheBoxNamesIt) {
     EXPECT_EQ(started.model.DrawCount, 2);
     ASSERT_EQ(started.front.events.size(), 1u);
     const std::string& box = started.front.events[0];
-    EXPECT_TRUE(box.starts_with("error Kolomir v1.1.0.0: The history was not changed: the file "
-                                "changed on disk"))
+    EXPECT_TRUE(box.starts_with("error Kolomir v1.1.0.0: The history was not changed: Draw 3 is "
+                                "already in the history with other numbers: 1 2 3 4 5 6 (line 3)."))
         << box;
     EXPECT_NE(box.find("\n" + Utf8OfPath(started.folder.Path() / "6x45.txt")), std::string::npos)
         << box;
 }
+
+#ifndef _WIN32
+// A write of the history in place (it has another name) that a crash cut short, with its
+// journal left: the window starts with the history as it was before that write, and says so.
+TEST(FormCreate, PutsBackAHistoryACrashLeftHalfWrittenAndSaysSo) {
+    test::TempDir folder;
+    const std::string path = folder.Write("6x45.txt", kHistory);
+    std::filesystem::create_hard_link(folder.Path() / "6x45.txt", folder.Path() / "other.txt");
+    {
+        // The disk fails for good once the new bytes are going in, so even putting the old ones
+        // back fails, as a crash there would leave it.
+        bool writing = false;
+        ReplaceCalls calls;
+        calls.fault = [&](ReplaceStep step) -> unsigned long {
+            writing = writing || step == ReplaceStep::Write;
+            return writing && step != ReplaceStep::Write ? EIO : 0;
+        };
+        ReplacingFile file(path, {}, calls);
+        file.Write("9 1 2 3 4 5 6\n");
+        EXPECT_THROW(file.Commit(), ReplaceError);
+    }
+    ASSERT_NE(test::ReadWhole(folder.Path() / "6x45.txt"), kHistory);
+
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    Model model;
+    RecordingFront front;
+    WindowShell shell(model, front);
+    shell.FormCreate(FileVersion{1, 1, 0, 0});
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(test::ReadWhole(folder.Path() / "6x45.txt"), kHistory);
+    EXPECT_EQ(model.DrawCount, 2);
+    EXPECT_NE(std::find(front.events.begin(), front.events.end(),
+                        "warning Kolomir v1.1.0.0: " + std::string(Tr(TextId::FileRestored)) +
+                            "\n" + Utf8OfPath(folder.Path() / "6x45.txt")),
+              front.events.end())
+        << ::testing::PrintToString(front.events);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".6x45.txt.kolomir-journal"));
+}
+#endif
 
 TEST(AddDraw, WithoutAHistoryOffersToMakeOneToFill) {
     Started started("");
