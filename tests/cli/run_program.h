@@ -29,8 +29,11 @@ inline std::string ReadWhole(const std::filesystem::path& path) {
 
 /// Runs `program` with `arguments` in `folder` and only the variables of `environment`.
 /// Standard output goes to `outPath` when given (then `out` stays empty), else it is kept.
+/// Standard input comes from `inPath` when given (a file, a device or a named pipe), else from
+/// nothing.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder,
-                      const std::vector<std::string>& environment, const std::string& outPath = {});
+                      const std::vector<std::string>& environment, const std::string& outPath = {},
+                      const std::string& inPath = {});
 
 } // namespace kolomir::test
