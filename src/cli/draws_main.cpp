@@ -3,23 +3,19 @@
 // kolomir-draws: keeps the draw history current from a script, by the same rules and through the
 // same careful write as the window: add a draw, import results lines, check the history.
 
+#include "cli/draws_actions.h"
 #include "cli/draws_command.h"
 #include "files/byte_source.h"
 #include "files/history_check.h"
 #include "files/history_facts.h"
-#include "files/history_text.h"
 #include "files/new_draw.h"
-#include "files/paste_draws.h"
 #include "files/read_error.h"
 #include "platform/arguments.h"
 #include "platform/reading_lock.h"
 #include "platform/write_all.h"
 #include "shell/add_draws.h"
-#include "shell/draw_dialogs.h"
 #include "shell/texts.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <new>
 #include <string>
@@ -27,66 +23,18 @@
 #include <unistd.h>
 #include <vector>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
 
 using kolomir::DrawsMessage;
 using kolomir::TextId;
 using kolomir::Tr;
+using kolomir::cli::Complain;
 using kolomir::cli::DrawsCommand;
-
-constexpr int kAllWell = 0;
-constexpr int kFound = 1;
-constexpr int kWrongArguments = 2;
-
-void Out(std::string_view text) {
-    static_cast<void>(kolomir::WriteAllOutput(STDOUT_FILENO, text));
-}
-
-void Complain(std::string_view message) {
-    static_cast<void>(
-        kolomir::WriteAllOutput(STDERR_FILENO, "kolomir-draws: " + std::string(message) + "\n"));
-}
-
-// As compilers and GNU tools name a place in a file, so that editors can jump to it.
-std::string Place(const std::string& path, std::int64_t line) {
-    return line > 0 ? path + ":" + std::to_string(line) : path;
-}
-
-std::string ReadStandardInput() {
-#ifdef _WIN32
-    static_cast<void>(::_setmode(::_fileno(stdin), _O_BINARY));
-#endif
-    std::string bytes;
-    char buffer[1 << 16];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, stdin))
-        bytes.append(buffer, got);
-    if (std::ferror(stdin))
-        throw kolomir::ReadError("I/O error reading standard input", "-");
-    return bytes;
-}
-
-// Writes `draws` into the history judged when it was stamped `judgedOn`, and tells what was done;
-// the exit status. Only a draw that is in the file is said to be added: another program may have
-// added some of them since they were judged.
-int Write(const DrawsCommand& command, const kolomir::ContentStamp& judgedOn,
-          const std::vector<kolomir::NewDraw>& draws) {
-    const kolomir::DrawsAdded added =
-        kolomir::AddDrawsToHistory(command.historyPath, judgedOn, draws);
-    for (const DrawsMessage& message : added.alreadyThere)
-        Out(kolomir::DrawsText(message) + "\n");
-    for (const kolomir::NewDraw& draw : added.added)
-        Out(Tr(TextId::DrawAdded, {kolomir::DrawLine(draw)}) + "\n");
-    if (!added.backup.empty())
-        Out(Tr(TextId::BackupKept, {added.backup}) + "\n");
-    if (!added.note.empty())
-        Out(added.note + "\n");
-    return kAllWell;
-}
+using kolomir::cli::kAllWell;
+using kolomir::cli::kFound;
+using kolomir::cli::kWrongArguments;
+using kolomir::cli::Out;
+using kolomir::cli::Place;
 
 int Add(const DrawsCommand& command) {
     const kolomir::HistoryFacts facts = kolomir::ReadHistoryFacts(command.historyPath);
@@ -115,55 +63,7 @@ int Add(const DrawsCommand& command) {
     case kolomir::NewDrawAction::Add:
         break;
     }
-    return Write(command, facts.stamp, {command.draw});
-}
-
-int Import(const DrawsCommand& command) {
-    const std::string pasted =
-        command.source == "-" ? ReadStandardInput() : kolomir::ReadHistoryBytes(command.source);
-    const kolomir::HistoryFacts facts = kolomir::ReadHistoryFacts(command.historyPath);
-    const kolomir::HistoryIndex history(facts.scan);
-    kolomir::PastePreview preview =
-        kolomir::PreviewPaste(history, kolomir::PasteTextFromBytes(pasted));
-    // Said before any line is written: no line of the paste could go into such a history.
-    if (!preview.blocked && history.CrAlone())
-        preview.blocked = DrawsMessage{.id = kolomir::DrawsMessageId::HistoryCrAlone};
-
-    using kolomir::PasteStatus;
-    std::size_t present = 0;
-    std::size_t notAdded = 0;
-    // Each line as understood: where it stands, the draw read from it, and what becomes of it.
-    for (const kolomir::PasteRow& row : preview.rows) {
-        std::string line = Place(command.source, row.line) + ": ";
-        if (row.draw.draw != 0 && row.status != PasteStatus::Refused)
-            line += kolomir::DrawLine(row.draw) + ": ";
-        line += Tr(kolomir::PasteStatusText(row.status));
-        for (const DrawsMessage& message : row.messages)
-            line += "\n    " + kolomir::DrawsText(message);
-        Out(line + "\n");
-        present += row.status == PasteStatus::Present || row.status == PasteStatus::RepeatedInPaste;
-        notAdded += row.status == PasteStatus::Refused || row.status == PasteStatus::Conflict ||
-                    row.status == PasteStatus::ConflictInPaste;
-    }
-    Out(Tr(TextId::PasteSummary, {std::to_string(preview.toAdd.size()), std::to_string(present),
-                                  std::to_string(notAdded)}) +
-        "\n");
-    for (const kolomir::DrawRange& gap : preview.gaps)
-        Out(kolomir::DrawsText(
-                {.id = kolomir::DrawsMessageId::CheckGap, .draw = gap.first, .other = gap.last}) +
-            "\n");
-    if (preview.blocked) {
-        Complain(Tr(TextId::HistoryNotChanged, {kolomir::DrawsText(*preview.blocked)}));
-        return kFound;
-    }
-    const int status = notAdded > 0 ? kFound : kAllWell;
-    if (preview.toAdd.empty())
-        return status;
-    if (!command.yes) {
-        Out(std::string(Tr(TextId::PasteNotWritten)) + "\n");
-        return status;
-    }
-    return std::max(status, Write(command, facts.stamp, preview.toAdd));
+    return kolomir::cli::WriteDraws(command, facts.stamp, {command.draw});
 }
 
 int Check(const DrawsCommand& command) {
@@ -206,7 +106,7 @@ int Run(const DrawsCommand& command) {
     case DrawsCommand::Action::Add:
         return Add(command);
     case DrawsCommand::Action::Import:
-        return Import(command);
+        return kolomir::cli::Import(command);
     case DrawsCommand::Action::Check:
         return Check(command);
     }

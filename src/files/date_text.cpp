@@ -141,6 +141,10 @@ std::optional<DateMatch> MatchNumericDate(std::string_view line, std::size_t at,
 }
 
 int MonthOfWord(std::string_view word) {
+    // Every word of a pasted line is asked, and a month's name is three letters at the least and
+    // at most as long as "сентября": sixteen bytes.
+    if (word.size() < 3 || word.size() > 16)
+        return 0;
     const std::string lower = Lower(word);
     if (lower == "sept")
         return 9;

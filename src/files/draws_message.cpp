@@ -34,9 +34,10 @@ std::string EnglishText(const DrawsMessage& m) {
     const std::string line = std::to_string(m.line);
     switch (m.id) {
     case Id::DrawNumberOutOfRange:
-        return "The draw number " + draw + " is outside 1.." + std::to_string(kMaxDraws) + ".";
+        return "The draw number " + (m.text.empty() ? draw : m.text) + " is outside 1.." +
+               std::to_string(kMaxDraws) + ".";
     case Id::NumberOutOfRange:
-        return "The number " + value + " is outside 1..45.";
+        return "The number " + (m.text.empty() ? value : m.text) + " is outside 1..45.";
     case Id::NumberRepeated:
         return "The number " + value + " is given twice.";
     case Id::HistoryUnreadable:
@@ -86,6 +87,8 @@ std::string EnglishText(const DrawsMessage& m) {
     case Id::PasteConflicts:
         return "Draw " + draw + " is given on line " + other +
                " with other numbers: " + Numbers(m.numbers) + ".";
+    case Id::PasteLineTooLong:
+        return "The line is longer than " + value + " KiB: no results line is that long.";
     case Id::CheckLoadEnds:
         return m.text + ". Kolomir reads no line from here on.";
     case Id::CheckDrawNumberNotStored:

@@ -14,8 +14,8 @@ namespace kolomir {
 /// catalogue can word it in any language from those values alone.
 enum class DrawsMessageId {
     // The numbers of one draw.
-    DrawNumberOutOfRange, ///< draw: the draw number, outside 1..50000
-    NumberOutOfRange,     ///< value: a drawn number outside 1..45
+    DrawNumberOutOfRange, ///< draw: the draw number, outside 1..50000; text: as written, if set
+    NumberOutOfRange,     ///< value: a drawn number outside 1..45; text: as written, if set
     NumberRepeated,       ///< value: a drawn number given twice
 
     // Before a draw goes into the history.
@@ -39,6 +39,7 @@ enum class DrawsMessageId {
     PasteUnclearYear,        ///< text: a month's name followed by a two-digit number
     PasteRepeated,           ///< draw, other: given before on line `other`, the same numbers
     PasteConflicts,          ///< draw, other, numbers: given on line `other` with these numbers
+    PasteLineTooLong,        ///< value: the longest line read, in KiB
 
     // The check of a history file; every one but CheckGap names its line.
     CheckLoadEnds,            ///< line, text: the reader's error; nothing after it is read

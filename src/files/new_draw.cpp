@@ -3,19 +3,36 @@
 #include "files/new_draw.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace kolomir {
 
-std::vector<DrawsMessage> CheckDrawNumbers(const NewDraw& draw) {
+std::vector<DrawsMessage> CheckDrawNumbers(const NewDraw& draw,
+                                           std::span<const std::string> written) {
+    // The text that names the number at `at` (0: the draw number), where its value does not.
+    const auto name = [&](std::size_t at, std::int64_t value) {
+        if (at < written.size() && written[at] != std::to_string(value))
+            return written[at];
+        return std::string();
+    };
     std::vector<DrawsMessage> messages;
     if (draw.draw < 1 || draw.draw > kMaxDraws)
-        messages.push_back({.id = DrawsMessageId::DrawNumberOutOfRange, .draw = draw.draw});
+        messages.push_back({.id = DrawsMessageId::DrawNumberOutOfRange,
+                            .draw = draw.draw,
+                            .text = name(0, draw.draw)});
     for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
         const std::int32_t number = draw.numbers[i];
         const auto before = draw.numbers.begin() + std::ptrdiff_t(i);
         if (number < 1 || number > kHighestNumber) {
-            if (std::find(draw.numbers.begin(), before, number) == before)
-                messages.push_back({.id = DrawsMessageId::NumberOutOfRange, .value = number});
+            // Two numbers too large to hold are cut to one value, but named apart.
+            const std::string text = name(i + 1, number);
+            bool named = false;
+            for (std::size_t j = 0; j < i && !named; ++j)
+                named = draw.numbers[j] == number && name(j + 1, number) == text;
+            if (!named)
+                messages.push_back(
+                    {.id = DrawsMessageId::NumberOutOfRange, .value = number, .text = text});
         } else if (std::count(draw.numbers.begin(), before, number) == 1) {
             messages.push_back({.id = DrawsMessageId::NumberRepeated, .value = number});
         }
@@ -24,6 +41,17 @@ std::vector<DrawsMessage> CheckDrawNumbers(const NewDraw& draw) {
 }
 
 bool SameNumbers(const DrawRow& a, const DrawRow& b) {
+    // Six different numbers of 1..45 each, as nearly every pair a paste compares: their sets.
+    const auto set = [](const DrawRow& row) {
+        std::uint64_t bits = 0;
+        for (const std::int32_t number : row)
+            bits |= number >= 0 && number < 64 ? std::uint64_t(1) << number : 0;
+        return bits;
+    };
+    const std::uint64_t setA = set(a);
+    const std::uint64_t setB = set(b);
+    if (std::popcount(setA) == 6 && std::popcount(setB) == 6)
+        return setA == setB;
     DrawRow sortedA = a;
     DrawRow sortedB = b;
     std::sort(sortedA.begin(), sortedA.end());

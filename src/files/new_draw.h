@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kolomir {
@@ -22,8 +23,11 @@ struct NewDraw {
 };
 
 /// Why `draw` cannot be a draw of the game: a draw number outside 1..50000, a number outside
-/// 1..45, a number given twice (each named once); empty when it can.
-std::vector<DrawsMessage> CheckDrawNumbers(const NewDraw& draw);
+/// 1..45, a number given twice (each named once); empty when it can. `written`, when given,
+/// holds the draw number and the six numbers as the player wrote them: one that `draw` could
+/// not hold whole (a value cut to what fits) is named by it, in the message's `text`.
+std::vector<DrawsMessage> CheckDrawNumbers(const NewDraw& draw,
+                                           std::span<const std::string> written = {});
 
 /// True when the two rows hold the same numbers, in any order.
 bool SameNumbers(const DrawRow& a, const DrawRow& b);

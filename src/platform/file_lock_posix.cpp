@@ -26,8 +26,14 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A descriptor that flock can lock: any open file will do, whatever it may be used for. A pipe
-// or a device is opened without waiting for its other end, and then let go.
+// or a device is not opened at all: opening a pipe, even without waiting, would meet the program
+// at its other end, which may then give up before the reader proper opens it.
 int OpenToLock(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        errno = ENODEV;
+        return -1;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 && errno == EACCES)
         fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -188,7 +188,8 @@ std::vector<std::string> JournalPlaces(const std::string& target, bool make) {
         return places;
     const std::string absolute = std::string(real) + "/" + NameOf(target);
     std::free(real);
-    const std::string named = "/" + Number(ContentStamp::Of(absolute).hash, true) + ".journal";
+    std::string named = "/";
+    named.append(Number(ContentStamp::Of(absolute).hash, true)).append(".journal");
     const std::string state = StateFolder();
     if (make)
         MakeFolders(state);

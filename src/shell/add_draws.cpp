@@ -215,9 +215,9 @@ std::string RussianText(const DrawsMessage& m) {
     const std::string most = std::to_string(kMaxDraws);
     switch (m.id) {
     case Id::DrawNumberOutOfRange:
-        return "Номер тиража " + draw + " вне 1.." + most + ".";
+        return "Номер тиража " + (m.text.empty() ? draw : m.text) + " вне 1.." + most + ".";
     case Id::NumberOutOfRange:
-        return "Число " + value + " вне 1..45.";
+        return "Число " + (m.text.empty() ? value : m.text) + " вне 1..45.";
     case Id::NumberRepeated:
         return "Число " + value + " указано дважды.";
     case Id::HistoryUnreadable:
@@ -263,6 +263,8 @@ std::string RussianText(const DrawsMessage& m) {
     case Id::PasteConflicts:
         return "Тираж " + draw + " указан в строке " + other +
                " с другими числами: " + Numbers(m.numbers) + ".";
+    case Id::PasteLineTooLong:
+        return "Строка длиннее " + value + " КиБ: строки результатов не бывают такими длинными.";
     case Id::CheckLoadEnds:
         return m.text + ". Дальше Kolomir не читает ни строки.";
     case Id::CheckDrawNumberNotStored:

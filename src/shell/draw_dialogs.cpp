@@ -44,13 +44,6 @@ std::string Sentences(const std::vector<DrawsMessage>& messages) {
     return text;
 }
 
-std::string NumbersText(const DrawRow& numbers) {
-    std::string text;
-    for (const std::int32_t number : numbers)
-        text.append(text.empty() ? "" : " ").append(std::to_string(number));
-    return text;
-}
-
 } // namespace
 
 TextId PasteStatusText(PasteStatus status) {
@@ -121,90 +114,6 @@ AddDrawCheck AddDrawModel::Check() const {
 
 std::string AddDrawModel::Question() const {
     return Check().message + "\n\n" + std::string(Tr(TextId::AddAllTheSame));
-}
-
-PasteDrawsModel::PasteDrawsModel(HistoryIndex history)
-    : history_(std::move(history)), preview_(PreviewPaste(history_, "")) {}
-
-void PasteDrawsModel::SetText(std::string text) {
-    text_ = std::move(text);
-    preview_ = PreviewPaste(history_, text_);
-    chosen_.assign(preview_.rows.size(), false);
-    for (std::size_t row = 0; row < chosen_.size(); ++row)
-        chosen_[row] = Choosable(row);
-}
-
-PasteRowCells PasteDrawsModel::Cells(std::size_t row) const {
-    const PasteRow& pasted = preview_.rows.at(row);
-    PasteRowCells cells;
-    cells.line = std::to_string(pasted.line);
-    // A refused line may have a draw number read before what went wrong: it is no draw.
-    const bool understood =
-        pasted.status != PasteStatus::Refused && pasted.status != PasteStatus::Ignored;
-    if (understood) {
-        cells.draw = std::to_string(pasted.draw.draw);
-        cells.numbers = NumbersText(pasted.draw.numbers);
-    }
-    cells.result = std::string(Tr(PasteStatusText(pasted.status)));
-    const std::string why = Sentences(pasted.messages);
-    if (!why.empty())
-        cells.result.append(". ").append(why);
-    return cells;
-}
-
-bool PasteDrawsModel::Choosable(std::size_t row) const {
-    return !preview_.blocked && preview_.rows.at(row).status == PasteStatus::New;
-}
-
-void PasteDrawsModel::Choose(std::size_t row, bool chosen) {
-    if (Choosable(row))
-        chosen_.at(row) = chosen;
-}
-
-std::vector<NewDraw> PasteDrawsModel::ToAdd() const {
-    std::vector<NewDraw> draws;
-    for (std::size_t row = 0; row < chosen_.size(); ++row)
-        if (chosen_[row])
-            draws.push_back(preview_.rows[row].draw);
-    std::sort(draws.begin(), draws.end(),
-              [](const NewDraw& a, const NewDraw& b) { return a.draw < b.draw; });
-    return draws;
-}
-
-bool PasteDrawsModel::CanConfirm() const {
-    return !preview_.blocked && std::find(chosen_.begin(), chosen_.end(), true) != chosen_.end();
-}
-
-std::string PasteDrawsModel::Summary() const {
-    std::size_t present = 0;
-    std::size_t notAdded = 0;
-    for (const PasteRow& row : preview_.rows) {
-        present += row.status == PasteStatus::Present || row.status == PasteStatus::RepeatedInPaste;
-        notAdded += row.status == PasteStatus::Refused || row.status == PasteStatus::Conflict ||
-                    row.status == PasteStatus::ConflictInPaste;
-    }
-    const std::vector<NewDraw> toAdd = ToAdd();
-    std::string text =
-        Tr(TextId::PasteSummary, {std::to_string(preview_.toAdd.size()), std::to_string(present),
-                                  std::to_string(notAdded)});
-    text.append(" ").append(Tr(TextId::PasteChosen, {std::to_string(toAdd.size())}));
-    if (preview_.blocked) {
-        text.append("\n").append(Tr(TextId::HistoryNotChanged, {DrawsText(*preview_.blocked)}));
-        return text;
-    }
-    // The gaps the ticked draws leave, which an unticked one may open.
-    std::vector<std::int32_t> numbers;
-    for (const HistoryIndex::Entry& entry : history_.Entries())
-        numbers.push_back(entry.draw);
-    for (const NewDraw& draw : toAdd)
-        numbers.push_back(draw.draw);
-    std::sort(numbers.begin(), numbers.end());
-    // The first ones only: the line has room for few, and the first is the one to mend first.
-    const std::vector<DrawRange> gaps = MissingDraws(numbers);
-    for (std::size_t i = 0; i < std::min<std::size_t>(gaps.size(), 2); ++i)
-        text.append("\n").append(DrawsText(
-            {.id = DrawsMessageId::CheckGap, .draw = gaps[i].first, .other = gaps[i].last}));
-    return text;
 }
 
 } // namespace kolomir

@@ -9,6 +9,7 @@
 
 #include "files/new_draw.h"
 #include "files/paste_draws.h"
+#include "shell/paste_draws_model.h"
 #include "shell/window_design.h"
 
 #include <array>
@@ -111,45 +112,6 @@ private:
     HistoryIndex history_;
     std::string drawNumberText_;
     std::array<std::string, 6> numberTexts_;
-};
-
-/// One row of the preview of Paste draws..., as its columns show it.
-struct PasteRowCells {
-    std::string line;    ///< the line's number in the pasted text
-    std::string draw;    ///< the draw number read; empty when none was
-    std::string numbers; ///< the six numbers read, in the order given; empty when none were
-    std::string result;  ///< what becomes of it, and why
-};
-
-/// The pasted text of Paste draws... against the history, and the rows the player ticks.
-class PasteDrawsModel {
-public:
-    explicit PasteDrawsModel(HistoryIndex history);
-
-    const std::string& Text() const { return text_; }
-    /// Takes the text as pasted or typed now and previews it anew; every new draw is ticked.
-    void SetText(std::string text);
-
-    std::size_t RowCount() const { return preview_.rows.size(); }
-    PasteRowCells Cells(std::size_t row) const;
-    /// Whether the row is a new draw, which the player may tick or not.
-    bool Choosable(std::size_t row) const;
-    bool Chosen(std::size_t row) const { return chosen_.at(row); }
-    /// Ticks or unticks a new draw's row; other rows stay unticked.
-    void Choose(std::size_t row, bool chosen);
-
-    /// The ticked draws, by draw number.
-    std::vector<NewDraw> ToAdd() const;
-    /// Counts of what the rows come to, what is ticked, and the draws that would be missing.
-    std::string Summary() const;
-    /// Whether "Add" is enabled: a draw ticked and a history that can take draws.
-    bool CanConfirm() const;
-
-private:
-    HistoryIndex history_;
-    std::string text_;
-    PastePreview preview_;
-    std::vector<bool> chosen_;
 };
 
 } // namespace kolomir

@@ -70,6 +70,17 @@ constexpr Entry kCatalogue[] = {
      "{1}: тиражей {2}, ошибок не найдено."},
     {TextId::CheckProblems, "{1}: {2} draws, problems found: {3}.",
      "{1}: тиражей {2}, найдено проблем: {3}."},
+    {TextId::ImportFolder, "this is a folder, not a file of results lines",
+     "это папка, а не файл со строками результатов"},
+    {TextId::ImportNotAFile,
+     "this is a device, a pipe or a socket, not a file: to read it, give - and pass it on "
+     "standard input",
+     "это устройство, канал или сокет, а не файл: чтобы прочитать его, укажите - и подайте его "
+     "на стандартный ввод"},
+    {TextId::ImportChanged,
+     "the file changed while it was read: nothing was added. Import it "
+     "again.",
+     "файл изменился, пока его читали: ничего не добавлено. Импортируйте его снова."},
     {TextId::DrawsMenu, "Draws", "Тиражи"},
     {TextId::AddDrawItem, "Add draw...", "Добавить тираж..."},
     {TextId::PasteDrawsItem, "Paste draws...", "Вставить тиражи..."},
@@ -99,6 +110,7 @@ constexpr Entry kCatalogue[] = {
      "draw...\" and \"Paste draws...\". Make it?",
      "Или Kolomir может создать там пустую историю, чтобы вы заполнили её через Тиражи > "
      "«Добавить тираж...» и «Вставить тиражи...». Создать её?"},
+    {TextId::PasteReading, "Reading the pasted lines...", "Чтение вставленных строк..."},
     {TextId::SaveReportItem, "Save report...", "Сохранить отчёт..."},
     {TextId::SaveReportTitle, "Save report", "Сохранить отчёт"},
     {TextId::TextFiles, "Text (*.txt)", "Текст (*.txt)"},

@@ -57,6 +57,9 @@ enum class TextId {
     PastePassedOver,
     CheckAllWell,
     CheckProblems,
+    ImportFolder,
+    ImportNotAFile,
+    ImportChanged,
     /// The Draws menu, its dialogs, and the first start without a history.
     DrawsMenu,
     AddDrawItem,
@@ -78,6 +81,7 @@ enum class TextId {
     AddButton,
     CancelButton,
     HistoryCreateAsk,
+    PasteReading,
     SaveReportItem,
     SaveReportTitle,
     TextFiles,

@@ -7,26 +7,42 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 
 namespace kolomir::win32 {
 
 namespace {
 
-// The state images of a list view with tick boxes: none, unticked, ticked.
+// The state images of the tick boxes: none, unticked, ticked.
 constexpr UINT kNoTickBox = INDEXTOSTATEIMAGEMASK(0);
 constexpr UINT kUnticked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kTicked = INDEXTOSTATEIMAGEMASK(2);
 
-// The pasted text as the model takes it: the edit control's CR LF line ends as LF.
-std::string PastedText(HWND edit) {
-    std::string text = ControlText(edit);
-    std::string lines;
+// Posted by the model's preview thread: a preview made off the window's thread is ready.
+constexpr UINT kPreviewReady = WM_APP + 1;
+
+// The pasted text as the model takes it: the edit control's CR LF line ends as LF, in UTF-8.
+std::string PastedUtf8(std::wstring_view text) {
+    std::wstring lines;
     lines.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+        if (!(text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n'))
             lines += text[i];
-    return lines;
+    return Narrow(lines);
+}
+
+// The tick box images a list view with tick boxes draws, in the system's look and at the
+// screen's scale. A virtual list keeps no ticks, and one with LVS_EX_CHECKBOXES would tick and
+// untick rows on its own, differently on each system: the preview shows these images as its
+// own state images, and the ticks are the model's.
+HIMAGELIST TickBoxImages(HWND parent) {
+    const HWND sample = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 10, 10,
+                                        parent, nullptr, nullptr, nullptr);
+    ListView_SetExtendedListViewStyle(sample, LVS_EX_CHECKBOXES);
+    const HIMAGELIST images = ImageList_Duplicate(ListView_GetImageList(sample, LVSIL_STATE));
+    DestroyWindow(sample);
+    return images;
 }
 
 } // namespace
@@ -52,12 +68,17 @@ PasteDrawsDialog::PasteDrawsDialog(HWND owner, HINSTANCE instance, PasteDrawsMod
                               WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
                                   ES_AUTOHSCROLL | ES_WANTRETURN,
                               WS_EX_CLIENTEDGE, design.text, IDC_EDIT_PASTED, font, 0, &text);
+    // A results page of years takes more than the 32,767 characters a box takes unless told.
+    SendMessageW(Edit_Pasted, EM_SETLIMITTEXT, 0, 0);
     const std::wstring none;
-    List_Preview =
-        MakeControl(window_, WC_LISTVIEWW,
-                    WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
-                    WS_EX_CLIENTEDGE, design.rows, IDC_LIST_PREVIEW, font, 0, &none);
-    ListView_SetExtendedListViewStyle(List_Preview, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    List_Preview = MakeControl(window_, WC_LISTVIEWW,
+                               WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS |
+                                   LVS_SINGLESEL | LVS_OWNERDATA,
+                               WS_EX_CLIENTEDGE, design.rows, IDC_LIST_PREVIEW, font, 0, &none);
+    ListView_SetExtendedListViewStyle(List_Preview, LVS_EX_FULLROWSELECT);
+    ListView_SetImageList(List_Preview, TickBoxImages(window_), LVSIL_STATE);
+    // The list asks for each row's tick box as it asks for its texts.
+    ListView_SetCallbackMask(List_Preview, LVIS_STATEIMAGEMASK);
     for (int i = 0; i < int(std::size(design.columns)); ++i) {
         std::wstring header = Wide(design.columns[i].header.Text());
         LVCOLUMNW column{};
@@ -74,10 +95,13 @@ PasteDrawsDialog::PasteDrawsDialog(HWND owner, HINSTANCE instance, PasteDrawsMod
                              IDC_BUTTON_ADD, font);
     Button_Cancel = MakeControl(window_, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, design.cancel,
                                 IDCANCEL, font);
-    FillRows();
+    // A posted message outlives nothing: one that comes after the window has gone is dropped.
+    model_.CallWhenReady([window = window_] { PostMessageW(window, kPreviewReady, 0, 0); });
+    ShowRows();
 }
 
 PasteDrawsDialog::~PasteDrawsDialog() {
+    model_.CallWhenReady(nullptr);
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -88,31 +112,30 @@ bool PasteDrawsDialog::ShowModal() {
     return RunModal(owner_, window_, Edit_Pasted, result_) == IDOK;
 }
 
-void PasteDrawsDialog::FillRows() {
-    // Setting a row's tick reports LVN_ITEMCHANGED, which is the player's only.
-    filling_ = true;
-    SendMessageW(List_Preview, WM_SETREDRAW, FALSE, 0);
-    ListView_DeleteAllItems(List_Preview);
-    for (std::size_t row = 0; row < model_.RowCount(); ++row) {
-        const PasteRowCells cells = model_.Cells(row);
-        const std::wstring texts[] = {Wide(cells.line), Wide(cells.draw), Wide(cells.numbers),
-                                      Wide(cells.result)};
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = int(row);
-        item.pszText = const_cast<wchar_t*>(texts[0].c_str());
-        const int index = ListView_InsertItem(List_Preview, &item);
-        for (int column = 1; column < 4; ++column)
-            ListView_SetItemText(List_Preview, index, column,
-                                 const_cast<wchar_t*>(texts[column].c_str()));
-        const UINT tick = !model_.Choosable(row) ? kNoTickBox
-                          : model_.Chosen(row)   ? kTicked
-                                                 : kUnticked;
-        ListView_SetItemState(List_Preview, index, tick, LVIS_STATEIMAGEMASK);
-    }
-    SendMessageW(List_Preview, WM_SETREDRAW, TRUE, 0);
+void PasteDrawsDialog::TextChanged() {
+    // The box's own text, copied once; the model makes UTF-8 of it where it previews it.
+    const int length = GetWindowTextLengthW(Edit_Pasted);
+    auto text = std::make_shared<std::wstring>(std::size_t(length) + 1, L'\0');
+    text->resize(std::size_t(GetWindowTextW(Edit_Pasted, text->data(), length + 1)));
+    model_.SetText(PastedText{text->size(), [text] { return PastedUtf8(*text); }});
+    if (model_.Current())
+        ShowRows();
+    else
+        Refresh();
+}
+
+void PasteDrawsDialog::ShowRows() {
+    // The list holds no rows of its own: it learns their count and asks for those in view.
+    ListView_SetItemCountEx(List_Preview, int(model_.RowCount()), 0);
     InvalidateRect(List_Preview, nullptr, TRUE);
-    filling_ = false;
+    Refresh();
+}
+
+void PasteDrawsDialog::Toggle(int row) {
+    if (row < 0 || std::size_t(row) >= model_.RowCount() || !model_.Choosable(std::size_t(row)))
+        return;
+    model_.Choose(std::size_t(row), !model_.Chosen(std::size_t(row)));
+    ListView_RedrawItems(List_Preview, row, row);
     Refresh();
 }
 
@@ -121,13 +144,56 @@ void PasteDrawsDialog::Refresh() {
     EnableWindow(Button_Add, model_.CanConfirm());
 }
 
+LRESULT PasteDrawsDialog::Notify(LPARAM l) {
+    const auto& header = *reinterpret_cast<const NMHDR*>(l);
+    switch (header.code) {
+    case LVN_GETDISPINFOW: {
+        LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(l)->item;
+        if (item.iItem < 0 || std::size_t(item.iItem) >= model_.RowCount())
+            return 0;
+        const auto row = std::size_t(item.iItem);
+        if ((item.mask & LVIF_TEXT) != 0 && item.cchTextMax > 0) {
+            const PasteRowCells cells = model_.Cells(row);
+            const std::string* texts[] = {&cells.line, &cells.draw, &cells.numbers, &cells.result};
+            cell_ = item.iSubItem >= 0 && item.iSubItem < 4 ? Wide(*texts[item.iSubItem]) : L"";
+            lstrcpynW(item.pszText, cell_.c_str(), item.cchTextMax);
+        }
+        if ((item.mask & LVIF_STATE) != 0 && item.iSubItem == 0) {
+            // Only a new draw has a tick box.
+            item.state &= ~UINT(LVIS_STATEIMAGEMASK);
+            item.state |= !model_.HasTickBox(row) ? kNoTickBox
+                          : model_.Chosen(row)    ? kTicked
+                                                  : kUnticked;
+            item.stateMask |= LVIS_STATEIMAGEMASK;
+        }
+        return 0;
+    }
+    case NM_CLICK: {
+        // A click on a row's tick box ticks or unticks it.
+        LVHITTESTINFO hit{};
+        hit.pt = reinterpret_cast<const NMITEMACTIVATE*>(l)->ptAction;
+        if (ListView_SubItemHitTest(List_Preview, &hit) >= 0 &&
+            (hit.flags & LVHT_ONITEMSTATEICON) != 0)
+            Toggle(hit.iItem);
+        return 0;
+    }
+    case LVN_KEYDOWN:
+        if (reinterpret_cast<const NMLVKEYDOWN*>(l)->wVKey == VK_SPACE)
+            Toggle(ListView_GetNextItem(List_Preview, -1, LVNI_FOCUSED));
+        return 0;
+    case LVN_ODFINDITEMW:
+        return -1; // typing looks for no row
+    default:
+        return 0;
+    }
+}
+
 LRESULT PasteDrawsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_COMMAND: {
         const int id = LOWORD(w);
         if (id == IDC_EDIT_PASTED && HIWORD(w) == EN_CHANGE) {
-            model_.SetText(PastedText(Edit_Pasted));
-            FillRows();
+            TextChanged();
         } else if (id == IDC_BUTTON_ADD) {
             if (model_.CanConfirm())
                 result_ = IDOK;
@@ -138,22 +204,14 @@ LRESULT PasteDrawsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
     }
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(l);
-        if (header->idFrom != IDC_LIST_PREVIEW || filling_)
+        if (header->idFrom != IDC_LIST_PREVIEW)
             break;
-        const auto* change = reinterpret_cast<const NMLISTVIEW*>(l);
-        const bool tickChange =
-            (change->uChanged & LVIF_STATE) != 0 &&
-            ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0;
-        if (header->code == LVN_ITEMCHANGING && tickChange && change->iItem >= 0)
-            // A row that is no new draw has no tick box, and gets none from a space bar.
-            return model_.Choosable(std::size_t(change->iItem)) ? FALSE : TRUE;
-        if (header->code == LVN_ITEMCHANGED && tickChange && change->iItem >= 0) {
-            model_.Choose(std::size_t(change->iItem),
-                          (change->uNewState & LVIS_STATEIMAGEMASK) == kTicked);
-            Refresh();
-        }
-        return 0;
+        return Notify(l);
     }
+    case kPreviewReady:
+        if (model_.TakePreview())
+            ShowRows();
+        return 0;
     case WM_CLOSE:
         result_ = IDCANCEL;
         return 0;

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <future>
 
 using namespace kolomir;
 using namespace kolomir::test;
@@ -99,15 +101,21 @@ private slots:
             ->setPlainText(QStringLiteral("№\tДата\tЧисла\n4\t14.12.2026\t1 2 3 4 5 6\n"
                                           "3\t10.12.2026\t7 8 9 10 11 12\n"
                                           "2\t01.12.2026\t1 2 3 4 5 6\n"));
-        auto* rows = Child<QTreeWidget>(dialog, "List_Preview");
-        QCOMPARE(rows->topLevelItemCount(), 4);
+        auto* rows = Child<QTreeView>(dialog, "List_Preview");
+        QAbstractItemModel* cells = rows->model();
+        QCOMPARE(cells->rowCount(), 4);
         QStringList shown;
-        for (int i = 0; i < rows->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = rows->topLevelItem(i);
-            const bool tickable = (row->flags() & Qt::ItemIsUserCheckable) != 0;
-            shown << row->text(0) + '|' + row->text(1) + '|' + row->text(2) + '|' +
-                         row->text(3).section(QLatin1Char('.'), 0, 0) +
-                         (tickable ? (row->checkState(0) == Qt::Checked ? " [x]" : " [ ]") : "");
+        for (int i = 0; i < cells->rowCount(); ++i) {
+            const auto text = [&](int column) { return cells->index(i, column).data().toString(); };
+            const QModelIndex first = cells->index(i, 0);
+            const bool tickable = (cells->flags(first) & Qt::ItemIsUserCheckable) != 0;
+            shown << text(0) + '|' + text(1) + '|' + text(2) + '|' +
+                         text(3).section(QLatin1Char('.'), 0, 0) +
+                         (tickable ? (first.data(Qt::CheckStateRole).value<Qt::CheckState>() ==
+                                              Qt::Checked
+                                          ? " [x]"
+                                          : " [ ]")
+                                   : "");
         }
         QCOMPARE(shown, (QStringList{"1|||passed over", "2|4|1 2 3 4 5 6|new [x]",
                                      "3|3|7 8 9 10 11 12|new [x]",
@@ -119,17 +127,110 @@ private slots:
                  qPrintable(summary->text()));
         QVERIFY(add->isEnabled());
 
-        // Draw 3 unticked: draw 4 alone would leave it missing, which the summary says.
-        rows->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        // Draw 3 unticked with the space bar, as the player does: draw 4 alone would leave it
+        // missing, which the summary says.
+        rows->setFocus(Qt::TabFocusReason);
+        rows->setCurrentIndex(cells->index(2, 0));
+        QTest::keyClick(rows, Qt::Key_Space);
         QCOMPARE(model.ToAdd().size(), std::size_t(1));
         QCOMPARE(model.ToAdd()[0].draw, 4);
         QVERIFY2(summary->text().endsWith(QStringLiteral("Ticked to add: 1.\nDraw 3 is missing.")),
                  qPrintable(summary->text()));
-        rows->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        cells->setData(cells->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
         QVERIFY(!add->isEnabled());
-        rows->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        cells->setData(cells->index(1, 0), Qt::Checked, Qt::CheckStateRole);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A paste of 100,000 lines is previewed off the window's thread, which the test holds: the
+    // dialog says so meanwhile and "Add" is off; then the rows come in, the space bar ticks, and
+    // a key typed sends the text for a new preview.
+    void aLargePasteIsPreviewedOffTheWindowsThread() {
+        std::promise<void> gate;
+        const std::shared_future<void> open = gate.get_future().share();
+        PastePreviewing previewing;
+        previewing.preview = [open](const HistoryIndex& history, std::string_view text,
+                                    const std::atomic<bool>& stop) {
+            open.wait();
+            return PreviewPaste(history, text, &stop);
+        };
+        PasteDrawsModel model(ExampleIndex(), previewing);
+        PasteDrawsDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString lines;
+        for (int i = 0; i < 100000; ++i)
+            lines += QString::number(i % 49998 + 3) + QStringLiteral("\t14.12.2026\t1 2 3 4 5 6\n");
+        auto* edit = Child<QPlainTextEdit>(dialog, "Edit_Pasted");
+        edit->setPlainText(lines);
+        auto* summary = Child<QLabel>(dialog, "Label_Summary");
+        auto* add = Child<QPushButton>(dialog, "Button_Add");
+        auto* rows = Child<QTreeView>(dialog, "List_Preview");
+        QCOMPARE(summary->text(), QStringLiteral("Reading the pasted lines..."));
+        QVERIFY(!add->isEnabled());
+        QCOMPARE(rows->model()->rowCount(), 0);
+
+        gate.set_value();
+        QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 100000, 60000);
+        QCOMPARE(summary->text(), QStringLiteral("New: 49998; already in the history: 50002; not "
+                                                 "added: 0. Ticked to add: 49998."));
+        QVERIFY(add->isEnabled());
+        rows->setFocus(Qt::TabFocusReason);
+        rows->setCurrentIndex(rows->model()->index(0, 0));
+        QTest::keyClick(rows, Qt::Key_Space);
+        QVERIFY2(
+            summary->text().endsWith(QStringLiteral("Ticked to add: 49997.\nDraw 3 is missing.")),
+            qPrintable(summary->text()));
+
+        edit->setFocus(Qt::TabFocusReason);
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_7);
+        QCOMPARE(summary->text(), QStringLiteral("Reading the pasted lines..."));
+        QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 100001, 60000);
+        QVERIFY(add->isEnabled());
+    }
+
+    // The dialog keeps its own copy of the box's text from each change: after every kind of
+    // edit the model previews the text as the box holds it.
+    void theModelGetsTheTextAsTheBoxHoldsIt() {
+        PasteDrawsModel model(ExampleIndex());
+        PasteDrawsDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* edit = Child<QPlainTextEdit>(dialog, "Edit_Pasted");
+        const auto same = [&] {
+            return QString::fromStdString(model.Text()) == edit->toPlainText();
+        };
+        QTest::keyClicks(edit, QStringLiteral("3 1 2 3 4 5 6"));
+        QVERIFY(same());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("4 7 8 9 10 11 12"));
+        QVERIFY(same());
+        edit->moveCursor(QTextCursor::Start);
+        edit->insertPlainText(QStringLiteral("Тираж\u00A0Числа"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(same());
+        QCOMPARE(QString::fromStdString(model.Text()),
+                 QStringLiteral("Тираж Числа\n3 1 2 3 4 5 6\n4 7 8 9 10 11 12"));
+        // Lines joined, a selection typed over, undone and done again.
+        edit->moveCursor(QTextCursor::Down);
+        edit->moveCursor(QTextCursor::EndOfLine);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QVERIFY(same());
+        edit->moveCursor(QTextCursor::Start);
+        edit->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+        QTest::keyClicks(edit, QStringLiteral("5 1 2 3 4 5 7"));
+        QVERIFY(same());
+        edit->undo();
+        QVERIFY(same());
+        edit->redo();
+        QVERIFY(same());
+        edit->setPlainText(QStringLiteral("6 1 2 3 4 5 8\r\n7 1 2 3 4 5 9\n"));
+        QVERIFY(same());
+        edit->clear();
+        QVERIFY(same());
+        QCOMPARE(model.RowCount(), std::size_t(0));
     }
 
     void cancelGivesNoAdd() {

@@ -237,6 +237,34 @@ INSTANTIATE_TEST_SUITE_P(
         DrawsCase{"HelpsOnStandardOutput", kHistory, {"--help"}, 0, "Exit status:", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// Standard input is read twice, as a file is, and what it adds is what it showed; a folder is
+// no source.
+TEST(KolomirDrawsImport, TakesStandardInputAsAFileAndRefusesAFolder) {
+    test::TempDir folder;
+    folder.Write("6x45.txt", kHistory);
+    const std::string paste = folder.Write("paste.txt", kPaste);
+    const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+    const test::ProgramRun shown = test::RunProgram(test::kDrawsBinary, {"import", "-"},
+                                                    folder.Path(), environment, {}, paste);
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("-:2: 3 1 2 3 4 44 45: new\n-:3: 4 6 7 8 9 10 11: new\n-:4: 2 3 7 "
+                             "19 22 31 45: already in the history: skipped\n"),
+              std::string::npos)
+        << shown.out;
+    EXPECT_EQ(test::ReadWhole(folder.Path() / "6x45.txt"), kHistory);
+
+    const test::ProgramRun added = test::RunProgram(test::kDrawsBinary, {"--yes", "import", "-"},
+                                                    folder.Path(), environment, {}, paste);
+    EXPECT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_EQ(test::ReadWhole(folder.Path() / "6x45.txt"), kAfterPaste);
+
+    const test::ProgramRun refused =
+        test::RunProgram(test::kDrawsBinary, {"import", "."}, folder.Path(), environment);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "kolomir-draws: .: this is a folder, not a file of results lines\n");
+    EXPECT_EQ(refused.out, "");
+}
+
 // Each finding of the check on its own line, with the line number of the file.
 TEST(KolomirDrawsCheck, ListsEveryFindingWithItsLine) {
     test::TempDir folder;

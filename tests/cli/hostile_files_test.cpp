@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kolomir-report on files a player may pick by mistake: each run ends soon with the report or a
-// message naming the file and line, and its peak memory stays that of an ordinary run.
+// kolomir-report on files a player may pick by mistake, and kolomir-draws import on sources a
+// script may give it: each run ends soon with the report or a message naming the file and line,
+// and its peak memory stays that of an ordinary run.
 
 #include "run_program.h"
 #include "support/temp_dir.h"
@@ -236,7 +237,7 @@ TEST_P(HostileHistories, EndWithTheReadersMessageWithinAFewMegabytes) {
     std::vector<std::string> arguments = {"--history", c.history};
     arguments.insert(arguments.end(), c.command.begin(), c.command.end());
     const test::ProgramRun run = test::RunProgram(test::kDrawsBinary, arguments, dir.Path(),
-                                                  kEnvironment, {}, kAddressSpace);
+                                                  kEnvironment, {}, {}, kAddressSpace);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
@@ -278,6 +279,128 @@ std::vector<HistoryCase> HistoryCases() {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileHistories, ::testing::ValuesIn(HistoryCases()),
                          [](const auto& run) { return run.param.name; });
+
+struct ImportCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::function<void(const std::filesystem::path& folder, std::optional<NamedPipe>&)> make;
+    std::string input; ///< standard input: a path, or a file made in the folder; "": none
+    int exitCode;
+    std::string err;
+    std::string out;
+};
+
+void PrintTo(const ImportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HostileImports : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(HostileImports, EndInTheRowsOrAMessageWithinAFewMegabytes) {
+    const ImportCase& c = GetParam();
+    test::TempDir dir;
+    dir.Write("6x45.txt", test::ReadWhole(kData + "worked_history.txt"));
+    dir.Write("paste.txt", "3 4 8 15 16 23 42\n");
+    const test::ProgramRun ordinary =
+        test::RunProgram(test::kDrawsBinary, {"import", "paste.txt"}, dir.Path(), kEnvironment);
+    ASSERT_EQ(ordinary.exitCode, 0) << ordinary.err;
+
+    std::optional<NamedPipe> pipe;
+    c.make(dir.Path(), pipe);
+    const std::string input =
+        c.input.empty() || c.input.starts_with("/") ? c.input : (dir.Path() / c.input).string();
+    const test::ProgramRun run =
+        test::RunProgram(test::kDrawsBinary, c.arguments, dir.Path(), kEnvironment, {}, input);
+    pipe.reset();
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(test::ReadWhole(dir.Path() / "6x45.txt"),
+              test::ReadWhole(kData + "worked_history.txt"));
+    EXPECT_LT(run.peakRssKiB - ordinary.peakRssKiB, kFewMiB)
+        << "peak " << run.peakRssKiB << " KiB against " << ordinary.peakRssKiB << " KiB";
+}
+
+const std::string kNotAFile = ": this is a device, a pipe or a socket, not a file: to read it, "
+                              "give - and pass it on standard input\n";
+const std::string kImportTooLong = " The line is longer than 64 KiB: no results line is that "
+                                   "long.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileImports,
+    ::testing::Values(
+        ImportCase{"ZerosNamed",
+                   {"import", "/dev/zero"},
+                   Nothing,
+                   "",
+                   1,
+                   "kolomir-draws: /dev/zero" + kNotAFile,
+                   ""},
+        ImportCase{"ZerosOnStandardInput",
+                   {"import", "-"},
+                   Nothing,
+                   "/dev/zero",
+                   1,
+                   "kolomir-draws: -:1:" + kImportTooLong,
+                   ""},
+        // Opened, a pipe without a writer would hold the command for ever.
+        ImportCase{"APipeWithoutAWriter",
+                   {"import", "pipe.txt"},
+                   [](const std::filesystem::path& folder, std::optional<NamedPipe>&) {
+                       ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
+                   },
+                   "",
+                   1,
+                   "kolomir-draws: pipe.txt" + kNotAFile,
+                   ""},
+        ImportCase{"AFolder",
+                   {"import", "."},
+                   Nothing,
+                   "",
+                   1,
+                   "kolomir-draws: .: this is a folder, not a file of results lines\n",
+                   ""},
+        ImportCase{"AHundredMegabyteLineOnStandardInput",
+                   {"import", "-"},
+                   [](const std::filesystem::path& folder, std::optional<NamedPipe>& pipe) {
+                       pipe.emplace(
+                           folder / "huge.txt",
+                           Repeated("3 4 8 15 16 23 42\n4 ", std::string(1 << 20, '7'), 100, "\n"));
+                   },
+                   "huge.txt",
+                   1,
+                   "kolomir-draws: -:2:" + kImportTooLong,
+                   ""},
+        ImportCase{"ATwentyFiveMegabyteLineInAFile",
+                   {"import", "huge.txt"},
+                   [](const std::filesystem::path& folder, std::optional<NamedPipe>&) {
+                       std::ofstream file(folder / "huge.txt", std::ios::binary);
+                       file << "Draws\n\n3 4 8 15 16 23 42 ";
+                       for (int i = 0; i < 25; ++i)
+                           file << std::string(1 << 20, ' ');
+                       file << "\n";
+                   },
+                   "",
+                   1,
+                   "kolomir-draws: huge.txt:3:" + kImportTooLong,
+                   ""},
+        ImportCase{"AUnicodePasteOnStandardInput",
+                   {"import", "-"},
+                   [](const std::filesystem::path& folder, std::optional<NamedPipe>&) {
+                       std::ofstream(folder / "unicode.txt", std::ios::binary)
+                           << Utf16LittleEndian("Draws\n3 4 8 15 16 23 42\n2 1 2 11 25 38 45\n");
+                   },
+                   "unicode.txt",
+                   0,
+                   "",
+                   "-:1: passed over\n    No numbers: a heading or a remark.\n"
+                   "-:2: 3 4 8 15 16 23 42: new\n"
+                   "-:3: 2 1 2 11 25 38 45: already in the history: skipped\n"
+                   "    Draw 2 is already in the history with the same numbers (line 2): nothing "
+                   "to add.\n"
+                   "New: 1; already in the history: 1; not added: 0.\n"
+                   "Nothing written: give --yes to add the new draws.\n"}),
+    [](const auto& run) { return std::string(run.param.name); });
 
 } // namespace
 } // namespace kolomir

@@ -15,7 +15,7 @@ namespace kolomir::test {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder,
                       const std::vector<std::string>& environment, const std::string& outPath,
-                      std::uint64_t addressSpace) {
+                      const std::string& inPath, std::uint64_t addressSpace) {
     const std::filesystem::path outFile =
         outPath.empty() ? folder / ".program-stdout" : std::filesystem::path(outPath);
     const std::filesystem::path errFile = folder / ".program-stderr";
@@ -34,10 +34,11 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     if (child < 0)
         throw std::runtime_error("fork failed");
     if (child == 0) {
+        const int in = ::open(inPath.empty() ? "/dev/null" : inPath.c_str(), O_RDONLY);
         const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(out, 1) < 0 ||
-            ::dup2(err, 2) < 0)
+        if (in < 0 || out < 0 || err < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(in, 0) < 0 ||
+            ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
             ::_exit(126);
         const rlimit cap{addressSpace, addressSpace};
         if (addressSpace != 0 && ::setrlimit(RLIMIT_AS, &cap) != 0)

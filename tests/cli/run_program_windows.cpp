@@ -70,7 +70,7 @@ HANDLE OpenInheritable(const std::filesystem::path& path, DWORD access, DWORD di
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder,
                       const std::vector<std::string>& environment, const std::string& outPath,
-                      std::uint64_t) {
+                      const std::string& inPath, std::uint64_t) {
     const std::filesystem::path outFile =
         outPath.empty() ? folder / ".program-stdout"
                         : std::filesystem::path(std::u8string(outPath.begin(), outPath.end()));
@@ -93,7 +93,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     }
     block += L'\0';
 
-    const Handle in(OpenInheritable(L"NUL", GENERIC_READ, OPEN_EXISTING));
+    const Handle in(OpenInheritable(
+        inPath.empty() ? std::filesystem::path(L"NUL")
+                       : std::filesystem::path(std::u8string(inPath.begin(), inPath.end())),
+        GENERIC_READ, OPEN_EXISTING));
     const Handle out(OpenInheritable(outFile, GENERIC_WRITE, CREATE_ALWAYS));
     const Handle err(OpenInheritable(errFile, GENERIC_WRITE, CREATE_ALWAYS));
     STARTUPINFOW startup{};

@@ -3,6 +3,7 @@
 #include "core/draws_printing.h"
 #include "core/real_reader.h"
 #include "files/paste_draws.h"
+#include "files/text_encoding.h"
 #include "support/histories.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +37,16 @@ TEST_P(PastedLine, IsUnderstoodAsAResultsPageMeansIt) {
     ASSERT_EQ(rows.size(), 1u);
     const PasteRow& row = rows.front();
     EXPECT_EQ(row.line, 1);
-    EXPECT_EQ(row.text, c.line);
     EXPECT_EQ(row.status, c.status);
+    const std::vector<DrawsMessage> messages = PasteMessages(row);
     if (c.status == PasteStatus::New) {
         EXPECT_EQ(row.draw, c.draw);
         EXPECT_EQ(row.date, c.date);
-        EXPECT_TRUE(row.messages.empty());
+        EXPECT_TRUE(messages.empty());
     }
     if (c.why) {
-        ASSERT_FALSE(row.messages.empty());
-        EXPECT_EQ(row.messages.front().id, *c.why) << EnglishText(row.messages.front());
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.front().id, *c.why) << EnglishText(messages.front());
     }
 }
 
@@ -104,6 +105,128 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"0 5 12 18 33 40 41", kRefused, {}, {}, Id::DrawNumberOutOfRange},
         LineCase{"99999999999 5 12 18 33 40 41", kRefused, {}, {}, Id::DrawNumberOutOfRange}));
 
+// A number is named as the player wrote it, and a minus makes it negative only where it does
+// not join two numbers or a word and a number.
+struct WrittenCase {
+    std::string line;
+    std::vector<std::string> messages; ///< English, in order; none: the draw kDraw is read
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.line);
+}
+
+class WrittenNumber : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenNumber, IsNamedAsWrittenAndAMinusOnlyWhereItStandsAlone) {
+    const WrittenCase& c = GetParam();
+    const std::vector<PasteRow> rows = ParsePastedLines(c.line);
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<std::string> messages;
+    for (const DrawsMessage& message : PasteMessages(rows[0]))
+        messages.push_back(EnglishText(message));
+    EXPECT_EQ(messages, c.messages);
+    if (c.messages.empty()) {
+        EXPECT_EQ(rows[0].status, PasteStatus::New);
+        EXPECT_EQ(rows[0].draw, kDraw);
+    } else {
+        EXPECT_EQ(rows[0].status, PasteStatus::Refused);
+    }
+}
+
+const std::string kTwoTo64 = "18446744073709551616";
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WrittenNumber,
+    ::testing::Values(
+        WrittenCase{kTwoTo64 + " 5 12 18 33 40 41",
+                    {"The draw number " + kTwoTo64 + " is outside 1..50000."}},
+        WrittenCase{"1239 5 12 18 33 40 " + kTwoTo64,
+                    {"The number " + kTwoTo64 + " is outside 1..45."}},
+        WrittenCase{"1239 5 12 18 33 40 000" + kTwoTo64,
+                    {"The number " + kTwoTo64 + " is outside 1..45."}},
+        WrittenCase{"1239 5 12 18 33 40 2147483648", {"The number 2147483648 is outside 1..45."}},
+        // Two numbers too large to hold, each named; one given twice, named once.
+        WrittenCase{"1239 5 12 99999999999 88888888888 99999999999 41",
+                    {"The number 99999999999 is outside 1..45.",
+                     "The number 88888888888 is outside 1..45."}},
+        WrittenCase{"1239 5 12 18 33 40 " + std::string(100, '7'),
+                    {"The number " + std::string(30, '7') + "\u2026" + std::string(30, '7') +
+                     " is outside 1..45."}},
+        // A minus before the digits, after a blank, makes the number negative.
+        WrittenCase{"1239 -1 -2 -3 -4 -5 -6",
+                    {"The number -1 is outside 1..45.", "The number -2 is outside 1..45.",
+                     "The number -3 is outside 1..45.", "The number -4 is outside 1..45.",
+                     "The number -5 is outside 1..45.", "The number -6 is outside 1..45."}},
+        WrittenCase{"-1239 5 12 18 33 40 41", {"The draw number -1239 is outside 1..50000."}},
+        WrittenCase{"1239 5 12 18 33 40 \xE2\x88\x92"
+                    "41",
+                    {"The number -41 is outside 1..45."}},
+        WrittenCase{"1239 5 12 18 33 40 -" + kTwoTo64,
+                    {"The number -" + kTwoTo64 + " is outside 1..45."}},
+        // A dash that joins numbers, or a word and a number, or stands alone, only separates.
+        WrittenCase{"1239-5-12-18-33-40-41", {}}, WrittenCase{"1239 - 5 12 18 33 40 41", {}},
+        WrittenCase{"1239 \xE2\x80\x93 5 \xE2\x80\x93 12 \xE2\x80\x93 18 33 40 41", {}},
+        WrittenCase{"1239 \xE2\x88\x92 5 12 18 33 40 41", {}},
+        WrittenCase{"2026-12-14 1239 5 12 18 33 40 41", {}},
+        WrittenCase{"1239 -14.12.2026 5 12 18 33 40 41", {}},
+        WrittenCase{"1239 14-Dec-2026 5 12 18 33 40 41", {}},
+        WrittenCase{"\xE2\x84\x96-1239 5 12 18 33 40 41", {}},
+        WrittenCase{"Draw-1239: 5-12-18-33-40-41", {}}));
+
+// A line longer than any results line is refused without being read, whatever it holds.
+TEST(PastedLine, LongerThanAResultsLineCanBeIsRefusedUnread) {
+    const std::string line = "1239 5 12 18 33 40 41 " + std::string(kLongestPastedLine, '7');
+    const std::vector<PasteRow> rows = ParsePastedLines("1 1 2 3 4 5 6\n" + line + "\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].status, PasteStatus::New);
+    EXPECT_EQ(rows[1].status, PasteStatus::Refused);
+    EXPECT_EQ(PasteMessages(rows[1]),
+              (std::vector<DrawsMessage>{{.id = Id::PasteLineTooLong, .value = 64}}));
+}
+
+using Lines = std::vector<std::pair<std::int64_t, std::string>>;
+
+// Every line end a clipboard or a file may have, blank lines counted, and a last line without
+// an end: the same lines wherever the pieces of the text end, a CR LF split between two too.
+TEST(PasteLineSplitter, GivesTheSameLinesWhereverThePiecesEnd) {
+    const std::string text = "a\r\n\r\nbb\rcc\n\nd\r\r\ne";
+    const Lines expected = {{1, "a"}, {2, ""},  {3, "bb"}, {4, "cc"},
+                            {5, ""},  {6, "d"}, {7, ""},   {8, "e"}};
+    for (std::size_t first = 0; first <= text.size(); ++first) {
+        for (std::size_t second = first; second <= text.size(); ++second) {
+            Lines lines;
+            PasteLineSplitter splitter;
+            const PasteLineSplitter::Visit visit = [&](std::string_view line, std::int64_t n) {
+                lines.emplace_back(n, std::string(line));
+                return true;
+            };
+            EXPECT_TRUE(splitter.Feed(std::string_view(text).substr(0, first), visit));
+            EXPECT_TRUE(splitter.Feed(std::string_view(text).substr(first, second - first), visit));
+            EXPECT_TRUE(splitter.Feed(std::string_view(text).substr(second), visit));
+            EXPECT_TRUE(splitter.Finish(visit));
+            EXPECT_EQ(lines, expected) << "pieces end at " << first << " and " << second;
+        }
+    }
+}
+
+// A line that grows past the bound ends the text there, before it is held whole.
+TEST(PasteLineSplitter, StopsAtALineLongerThanItsBound) {
+    PasteLineSplitter splitter(10);
+    Lines lines;
+    const PasteLineSplitter::Visit visit = [&](std::string_view line, std::int64_t n) {
+        lines.emplace_back(n, std::string(line));
+        return true;
+    };
+    EXPECT_TRUE(splitter.Feed("1 2\n0123456789", visit));
+    EXPECT_EQ(splitter.TooLong(), 0);
+    EXPECT_TRUE(splitter.Feed("\r", visit)); // ten bytes: as long as it may be
+    EXPECT_FALSE(splitter.Feed("\n0123456789x\n3\n", visit));
+    EXPECT_EQ(splitter.TooLong(), 3);
+    EXPECT_FALSE(splitter.Finish(visit));
+    EXPECT_EQ(lines, (Lines{{1, "1 2"}, {2, "0123456789"}}));
+}
+
 // The history holds draws 1..5; the page lists the newest first, with a heading and blank
 // lines, as a spreadsheet saves it with CR LF.
 TEST(PreviewPaste, SortsEachLineAgainstTheHistory) {
@@ -139,15 +262,15 @@ TEST(PreviewPaste, SortsEachLineAgainstTheHistory) {
                             {11, PasteStatus::RepeatedInPaste},
                         }));
     EXPECT_EQ(
-        preview.rows[2].messages,
+        PasteMessages(preview.rows[2]),
         (std::vector<DrawsMessage>{
             {.id = Id::PasteConflicts, .draw = 11, .other = 10, .numbers = {1, 2, 3, 4, 5, 9}}}));
-    EXPECT_EQ(preview.rows[6].messages,
+    EXPECT_EQ(PasteMessages(preview.rows[6]),
               (std::vector<DrawsMessage>{{.id = Id::DrawPresent, .line = 5, .draw = 5}}));
-    EXPECT_EQ(preview.rows[7].messages,
+    EXPECT_EQ(PasteMessages(preview.rows[7]),
               (std::vector<DrawsMessage>{
                   {.id = Id::DrawConflicts, .line = 4, .draw = 4, .numbers = {1, 2, 3, 4, 5, 9}}}));
-    EXPECT_EQ(preview.rows[9].messages,
+    EXPECT_EQ(PasteMessages(preview.rows[9]),
               (std::vector<DrawsMessage>{{.id = Id::PasteRepeated, .draw = 6, .other = 7}}));
 
     EXPECT_EQ(preview.toAdd, (std::vector<NewDraw>{{6, {13, 14, 15, 16, 17, 18}},
@@ -199,6 +322,33 @@ TEST(PasteTextFromBytes, TurnsAUnicodeTextFileIntoUtf8) {
     const std::vector<PasteRow> rows = ParsePastedLines(PasteTextFromBytes(le));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].draw, kDraw);
+}
+
+// A Unicode text file read in pieces of any size, pairs of UTF-16 units and line ends split
+// between them, comes out as it does read whole; past the start that decides the encoding, each
+// piece comes out at once.
+TEST(PasteTextDecoder, GivesTheTextOfAnyPiecesAsOfTheWhole) {
+    std::u16string text = u"\uFEFF";
+    while (text.size() < 40000)
+        text += u"Тираж 1239: 5 12 18 33 40 41 \U0001F600\r\n";
+    std::string le;
+    for (const char16_t unit : text)
+        le += {char(unit & 0xFF), char(unit >> 8)};
+    const std::string whole = PasteTextFromBytes(le);
+    EXPECT_TRUE(whole.starts_with("Тираж 1239: 5 12 18 33 40 41 \xF0\x9F\x98\x80\r\n"));
+    for (const std::size_t size : {std::size_t(1), std::size_t(3), std::size_t(4093)}) {
+        PasteTextDecoder decoder;
+        std::string pieces;
+        for (std::size_t at = 0; at < le.size(); at += size) {
+            const std::string_view out = decoder.Feed(std::string_view(le).substr(at, size));
+            if (size > 4 && at >= kSniffedBytes + size) {
+                EXPECT_FALSE(out.empty()) << "a piece held back at " << at;
+            }
+            pieces.append(out);
+        }
+        pieces.append(decoder.Finish());
+        EXPECT_EQ(pieces, whole) << "pieces of " << size;
+    }
 }
 
 } // namespace

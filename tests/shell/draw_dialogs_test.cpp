@@ -218,5 +218,27 @@ TEST(PasteDrawsModel, AHistoryThatCannotTakeDrawsLetsNoneBeTicked) {
         << model.Summary();
 }
 
+// A number too large for a draw, or negative, is named as the player wrote it, in his language.
+TEST(PasteDrawsModel, NamesTheNumbersOfARefusedLineAsWritten) {
+    const struct {
+        Language language;
+        std::string tooLarge;
+        std::string negative;
+    } cases[] = {
+        {Language::English, "The number 18446744073709551616 is outside 1..45.",
+         "The draw number -5 is outside 1..50000."},
+        {Language::Russian, "Число 18446744073709551616 вне 1..45.",
+         "Номер тиража -5 вне 1..50000."},
+    };
+    for (const auto& c : cases) {
+        const test::InLanguage language(c.language);
+        PasteDrawsModel model(IndexOf(kWithGap));
+        model.SetText("1239 5 12 18 33 40 18446744073709551616\n-5 1 2 3 4 5 6\n");
+        ASSERT_EQ(model.RowCount(), 2u);
+        EXPECT_TRUE(model.Cells(0).result.ends_with(c.tooLarge)) << model.Cells(0).result;
+        EXPECT_TRUE(model.Cells(1).result.ends_with(c.negative)) << model.Cells(1).result;
+    }
+}
+
 } // namespace
 } // namespace kolomir

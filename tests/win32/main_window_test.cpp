@@ -131,6 +131,25 @@ bool WaitUntilWritten(HWND main, HWND dialog) {
     return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_BLOCK, 30000, &ignored) != 0;
 }
 
+// Puts `text` on the clipboard and pastes it into `box`, as the player does: a multi-line box
+// reports no change for a WM_SETTEXT.
+bool PasteInto(HWND box, const std::wstring& text) {
+    if (!OpenClipboard(nullptr))
+        return false;
+    EmptyClipboard();
+    const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    if (copy == nullptr) {
+        CloseClipboard();
+        return false;
+    }
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(copy)));
+    GlobalUnlock(copy);
+    SetClipboardData(CF_UNICODETEXT, copy);
+    CloseClipboard();
+    SendMessageW(box, WM_PASTE, 0, 0);
+    return true;
+}
+
 // Add draw... and Paste draws... as the player works them: modal over the window, the check's
 // line and "Add" following the boxes, and the history grown in its own line ends.
 TEST(Win32Window, TheDrawsMenuAddsToTheHistory) {
@@ -168,18 +187,9 @@ TEST(Win32Window, TheDrawsMenuAddsToTheHistory) {
     EXPECT_EQ(RunningWindow::Caption(paste), "Paste draws");
     const HWND pasteButton = GetDlgItem(paste, IDC_BUTTON_ADD);
     EXPECT_FALSE(IsWindowEnabled(pasteButton));
-    // Pasted as the player pastes: a multi-line box reports no change for a WM_SETTEXT.
-    const std::wstring lines =
-        L"Тираж\tДата\tЧисла\r\n5\t14.12.2026\t1 2 3 4 5 6\r\n4\t11.12.2026\t7 8 9 10 11 12\r\n";
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, (lines.size() + 1) * sizeof(wchar_t));
-    ASSERT_NE(copy, nullptr);
-    std::copy_n(lines.c_str(), lines.size() + 1, static_cast<wchar_t*>(GlobalLock(copy)));
-    GlobalUnlock(copy);
-    SetClipboardData(CF_UNICODETEXT, copy);
-    CloseClipboard();
-    SendMessageW(GetDlgItem(paste, IDC_EDIT_PASTED), WM_PASTE, 0, 0);
+    ASSERT_TRUE(PasteInto(GetDlgItem(paste, IDC_EDIT_PASTED),
+                          L"Тираж\tДата\tЧисла\r\n5\t14.12.2026\t1 2 3 4 5 6\r\n4\t11.12.2026\t7 "
+                          L"8 9 10 11 12\r\n"));
     EXPECT_EQ(SendMessageW(GetDlgItem(paste, IDC_LIST_PREVIEW), LVM_GETITEMCOUNT, 0, 0), 3);
     EXPECT_EQ(RunningWindow::Caption(GetDlgItem(paste, IDC_PASTE_SUMMARY)),
               "New: 2; already in the history: 0; not added: 0. Ticked to add: 2.");
@@ -189,6 +199,44 @@ TEST(Win32Window, TheDrawsMenuAddsToTheHistory) {
     const std::string pasted = added + "4 7 8 9 10 11 12\r\n5 1 2 3 4 5 6\r\n";
     EXPECT_EQ(ReadWhole(folder.Path() / "6x45.txt"), pasted);
     EXPECT_EQ(ReadWhole(folder.Path() / "6x45.txt.bak"), added);
+}
+
+// A paste of 100,000 lines: previewed off the window's thread and shown by a list that asks
+// for the rows in view, its tick boxes the model's; the space bar unticks the focused row, and
+// "Add" writes the ticked draws.
+TEST(Win32Window, PastesAHundredThousandLines) {
+    TempDir folder;
+    const std::string history = "1 3 11 25 29 38 40\r\n2 1 2 11 25 38 45\r\n";
+    folder.Write("6x45.txt", history);
+    RunningWindow program(Program(), folder.Path());
+    const HWND main = program.MainWindow();
+    ASSERT_NE(main, nullptr);
+    program.Command(int(MenuCommand::PasteDraws));
+    const HWND paste = program.WaitForWindow(KOLOMIR_PASTE_DRAWS_CLASS);
+    ASSERT_NE(paste, nullptr);
+    std::wstring lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += std::to_wstring(i % 49998 + 3) + L"\t14.12.2026\t1 2 3 4 5 6\r\n";
+    ASSERT_TRUE(PasteInto(GetDlgItem(paste, IDC_EDIT_PASTED), lines));
+    const HWND list = GetDlgItem(paste, IDC_LIST_PREVIEW);
+    const HWND summary = GetDlgItem(paste, IDC_PASTE_SUMMARY);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 100000; }));
+    EXPECT_EQ(RunningWindow::Caption(summary), "New: 49998; already in the history: 50002; not "
+                                               "added: 0. Ticked to add: 49998.");
+    PostMessageW(list, WM_KEYDOWN, VK_HOME, 0);
+    PostMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        return RunningWindow::Caption(summary).ends_with(
+            "Ticked to add: 49997.\nDraw 3 is missing.");
+    })) << RunningWindow::Caption(summary);
+    const HWND add = GetDlgItem(paste, IDC_BUTTON_ADD);
+    ASSERT_TRUE(IsWindowEnabled(add));
+    PostMessageW(add, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntilWritten(main, paste));
+    std::string added = history;
+    for (int draw = 4; draw <= 50000; ++draw)
+        added += std::to_string(draw) + " 1 2 3 4 5 6\r\n";
+    EXPECT_EQ(ReadWhole(folder.Path() / "6x45.txt"), added);
 }
 
 TEST(Win32Window, ShowsTheCommandsReportForTheSameFiles) {
