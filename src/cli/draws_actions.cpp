@@ -24,9 +24,9 @@ std::string Place(const std::string& path, std::int64_t line) {
     return line > 0 ? path + ":" + std::to_string(line) : path;
 }
 
-int WriteDraws(const DrawsCommand& command, const std::string& read,
+int WriteDraws(const DrawsCommand& command, const ContentStamp& judgedOn,
                const std::vector<NewDraw>& draws) {
-    const DrawsAdded added = AddDrawsToHistory(command.historyPath, ContentStamp::Of(read), draws);
+    const DrawsAdded added = AddDrawsToHistory(command.historyPath, judgedOn, draws);
     for (const DrawsMessage& message : added.alreadyThere)
         Out(DrawsText(message) + "\n");
     for (const NewDraw& draw : added.added)

@@ -7,6 +7,7 @@
 
 #include "cli/draws_command.h"
 #include "files/new_draw.h"
+#include "platform/replace_file.h"
 
 #include <cstdint>
 #include <string>
@@ -26,10 +27,10 @@ void Complain(std::string_view message);
 /// A place in a file as compilers and GNU tools name it, "path:line", so that editors can jump
 /// to it; the path alone for line 0.
 std::string Place(const std::string& path, std::int64_t line);
-/// Adds `draws` to the history that held `read`, and tells what was done; the exit status. Only
-/// a draw that is in the file is said to be added: another program may have added some of them
-/// since they were read.
-int WriteDraws(const DrawsCommand& command, const std::string& read,
+/// Adds `draws` to the history, judged when its content was stamped `judgedOn`, and tells what
+/// was done; the exit status. Only a draw that is in the file is said to be added: another
+/// program may have added some of them since they were judged.
+int WriteDraws(const DrawsCommand& command, const ContentStamp& judgedOn,
                const std::vector<NewDraw>& draws);
 
 /// kolomir-draws import: the source's lines, read twice in a few megabytes whatever it holds,

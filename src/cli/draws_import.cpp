@@ -6,7 +6,7 @@
 // a scratch file. A line longer than any results line ends the import where it stands.
 #include "cli/draws_actions.h"
 
-#include "files/history_scan.h"
+#include "files/history_facts.h"
 #include "files/paste_draws.h"
 #include "files/read_error.h"
 #include "platform/file_error.h"
@@ -155,8 +155,8 @@ private:
 
 int Import(const DrawsCommand& command) {
     PastedSource source(command.source);
-    const std::string read = ReadHistoryBytes(command.historyPath);
-    const HistoryIndex history(ScanHistory(read));
+    const HistoryFacts facts = ReadHistoryFacts(command.historyPath);
+    const HistoryIndex history(facts.scan);
 
     PasteTally tally;
     const PassRead first = source.ForEachRow([&](PasteRow& row) { tally.Count(row); });
@@ -184,6 +184,9 @@ int Import(const DrawsCommand& command) {
 
     PastePreview preview;
     tally.Complete(history, preview);
+    // No line of the paste could go into a history read as one line.
+    if (!preview.blocked && history.CrAlone())
+        preview.blocked = DrawsMessage{.id = DrawsMessageId::HistoryCrAlone};
     printed.Line(Tr(TextId::PasteSummary, {std::to_string(preview.toAdd.size()),
                                            std::to_string(present), std::to_string(notAdded)}));
     for (const DrawRange& gap : preview.gaps)
@@ -201,7 +204,7 @@ int Import(const DrawsCommand& command) {
         Out(std::string(Tr(TextId::PasteNotWritten)) + "\n");
         return status;
     }
-    return std::max(status, WriteDraws(command, read, preview.toAdd));
+    return std::max(status, WriteDraws(command, facts.stamp, preview.toAdd));
 }
 
 } // namespace kolomir::cli

@@ -5,8 +5,9 @@
 
 #include "cli/draws_actions.h"
 #include "cli/draws_command.h"
+#include "files/byte_source.h"
 #include "files/history_check.h"
-#include "files/history_scan.h"
+#include "files/history_facts.h"
 #include "files/new_draw.h"
 #include "files/read_error.h"
 #include "platform/arguments.h"
@@ -36,8 +37,8 @@ using kolomir::cli::Out;
 using kolomir::cli::Place;
 
 int Add(const DrawsCommand& command) {
-    const std::string read = kolomir::ReadHistoryBytes(command.historyPath);
-    const kolomir::HistoryIndex history(kolomir::ScanHistory(read));
+    const kolomir::HistoryFacts facts = kolomir::ReadHistoryFacts(command.historyPath);
+    const kolomir::HistoryIndex history(facts.scan);
     const kolomir::NewDrawVerdict verdict = kolomir::JudgeNewDraw(history, command.draw);
     switch (verdict.action) {
     case kolomir::NewDrawAction::Refuse:
@@ -62,17 +63,20 @@ int Add(const DrawsCommand& command) {
     case kolomir::NewDrawAction::Add:
         break;
     }
-    return kolomir::cli::WriteDraws(command, read, {command.draw});
+    return kolomir::cli::WriteDraws(command, facts.stamp, {command.draw});
 }
 
 int Check(const DrawsCommand& command) {
-    const kolomir::HistoryCheck check =
-        kolomir::CheckHistory(kolomir::ReadHistoryBytes(command.historyPath));
-    std::size_t problems = 0;
-    for (const DrawsMessage& finding : check.findings) {
-        Out(Place(command.historyPath, finding.line) + ": " + kolomir::DrawsText(finding) + "\n");
-        problems += kolomir::IsProblem(finding.id);
-    }
+    kolomir::HistoryFile history(command.historyPath);
+    // Each finding as soon as it is made: a long history's first ones come at once, and none is
+    // held.
+    const kolomir::HistoryCheckCount check =
+        kolomir::CheckHistory(history, [&command](const DrawsMessage& finding) {
+            Out(Place(command.historyPath, finding.line) + ": " + kolomir::DrawsText(finding) +
+                "\n");
+        });
+    history.Close();
+    const std::int64_t problems = check.problems;
     const std::string count = std::to_string(check.drawCount);
     if (problems == 0) {
         Out(Tr(TextId::CheckAllWell, {command.historyPath, count}) + "\n");

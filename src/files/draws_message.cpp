@@ -62,6 +62,9 @@ std::string EnglishText(const DrawsMessage& m) {
     case Id::DrawLeavesGap:
         return "Draw " + draw + " is not the next one, " + other + ": " +
                Draws(m.other, m.draw - 1) + " would then be missing.";
+    case Id::HistoryCrAlone:
+        return "The history's lines end in CR alone, which Kolomir reads as one single line: "
+               "save it with LF or CR LF line ends first.";
     case Id::PasteNoNumbers:
         return "No numbers: a heading or a remark.";
     case Id::PasteNoDrawNumber:

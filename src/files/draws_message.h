@@ -26,6 +26,7 @@ enum class DrawsMessageId {
     DrawConflicts,       ///< draw, line, numbers: already there with these other numbers
     DrawFillsGap,        ///< draw, other: a missing draw below the highest one, `other`
     DrawLeavesGap,       ///< draw, other: beyond the next draw, `other`, leaving a gap
+    HistoryCrAlone,      ///< (line): the lines end in CR alone, which the reader takes as one
 
     // A pasted line.
     PasteNoNumbers,          ///< (none): a heading or a remark, passed over

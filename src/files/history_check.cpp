@@ -18,15 +18,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool HasDigit(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), IsDigit);
-}
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; });
-}
-
 bool IsYear(std::int32_t value) {
     return value >= 1900 && value <= 2099;
 }
@@ -57,14 +48,20 @@ std::string SpacedDate(const DrawRow& n) {
 
 class Checker {
 public:
+    explicit Checker(const std::function<void(const DrawsMessage&)>& found) : found_(found) {}
+
     void Line(const HistoryLines& line, std::optional<AddResult> stored) {
         const std::int64_t at = line.Number();
-        if (HasDigit(line.CutOff()))
+        // Before anything else of the line, as it explains the rest: the lines run together.
+        if (line.CrAloneEndsLines())
+            Add({.id = Id::HistoryCrAlone, .line = at});
+        if (line.DigitsCutOff())
             Add({.id = Id::CheckCutByEndMark, .line = at});
         if (!stored) {
-            if (HasDigit(line.Text()))
+            // Any digit the scan sees makes a number of it.
+            if (line.Count() > 0)
                 Add({.id = Id::CheckPassedOver, .line = at, .value = line.Count()});
-            else if (!IsBlank(line.Text()))
+            else if (!line.Blank())
                 Add({.id = Id::CheckRemark, .line = at});
             return;
         }
@@ -78,8 +75,11 @@ public:
         CheckRepeat(at, draw);
     }
 
-    void Add(DrawsMessage message) { check_.findings.push_back(std::move(message)); }
-    HistoryCheck Take() { return std::move(check_); }
+    void Add(const DrawsMessage& message) {
+        problems_ += IsProblem(message.id) ? 1 : 0;
+        found_(message);
+    }
+    std::int64_t Problems() const { return problems_; }
 
 private:
     void CheckNumbers(const HistoryLines& line, const NewDraw& draw) {
@@ -129,15 +129,17 @@ private:
         DrawRow numbers{};
     };
     std::vector<Seen> seen_; // by draw number, 1..50000
-    HistoryCheck check_;
+    const std::function<void(const DrawsMessage&)>& found_;
+    std::int64_t problems_ = 0;
 };
 
 } // namespace
 
-HistoryCheck CheckHistory(std::string_view file) {
-    Checker checker;
+HistoryCheckCount CheckHistory(ByteSource& source,
+                               const std::function<void(const DrawsMessage&)>& found) {
+    Checker checker(found);
     const HistoryScan scan =
-        ScanHistory(file, [&checker](const HistoryLines& line, std::optional<AddResult> stored) {
+        ScanHistory(source, [&checker](const HistoryLines& line, std::optional<AddResult> stored) {
             checker.Line(line, stored);
         });
     if (scan.failure)
@@ -152,9 +154,16 @@ HistoryCheck CheckHistory(std::string_view file) {
     std::sort(draws.begin(), draws.end());
     for (const DrawRange& gap : MissingDraws(draws))
         checker.Add({.id = Id::CheckGap, .draw = gap.first, .other = gap.last});
-    HistoryCheck check = checker.Take();
-    check.lines = scan.lines;
-    check.drawCount = std::int32_t(scan.stored.size());
+    return {scan.lines, std::int32_t(scan.stored.size()), checker.Problems()};
+}
+
+HistoryCheck CheckHistory(std::string_view file) {
+    HistoryCheck check;
+    MemorySource source(file);
+    const HistoryCheckCount count = CheckHistory(
+        source, [&check](const DrawsMessage& finding) { check.findings.push_back(finding); });
+    check.lines = count.lines;
+    check.drawCount = count.drawCount;
     return check;
 }
 

@@ -6,6 +6,7 @@
 #include "files/text_encoding.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace kolomir {
 
@@ -13,41 +14,6 @@ namespace {
 
 constexpr char kEndOfFileMark = 26;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-bool IsUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned lead = *p++;
-        int more = 0;
-        if (lead < 0x80)
-            continue;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            more = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            more = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            more = 3;
-        else
-            return false;
-        for (; more > 0; --more)
-            if (p == end || (*p++ & 0xC0) != 0x80)
-                return false;
-    }
-    return true;
-}
-
-// The unit of the text at `offset` in the file's bytes (a byte, or a UTF-16 unit); 0 past the
-// text.
-unsigned UnitAt(std::string_view file, TextStart start, std::size_t offset) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
-    if (start.units == TextUnits::Bytes)
-        return offset < file.size() ? bytes[offset] : 0;
-    if (offset + 1 >= file.size())
-        return 0;
-    const unsigned first = bytes[offset], second = bytes[offset + 1];
-    return start.units == TextUnits::Utf16Le ? first | second << 8 : first << 8 | second;
-}
 
 std::string Encode(std::string_view ascii, TextUnits units) {
     if (units == TextUnits::Bytes)
@@ -63,10 +29,12 @@ std::string Encode(std::string_view ascii, TextUnits units) {
     return out;
 }
 
-HistoryTextForm Describe(std::string_view file, const HistoryScan& scan, LineEnd whenNone) {
+} // namespace
+
+HistoryTextForm DescribeHistoryText(const HistoryFacts& facts, LineEnd whenNone) {
     HistoryTextForm form;
-    const TextStart start = scan.start;
-    const std::size_t unit = start.units == TextUnits::Bytes ? 1 : 2;
+    const TextStart start = facts.scan.start;
+    const bool utf8Mark = std::string_view(facts.head).starts_with(kUtf8Mark);
     switch (start.units) {
     case TextUnits::Utf16Le:
         form.encoding = TextEncoding::Utf16Le;
@@ -75,38 +43,26 @@ HistoryTextForm Describe(std::string_view file, const HistoryScan& scan, LineEnd
         form.encoding = TextEncoding::Utf16Be;
         break;
     case TextUnits::Bytes:
-        if (file.starts_with(kUtf8Mark))
+        if (utf8Mark)
             form.encoding = TextEncoding::Utf8;
-        else if (std::all_of(file.begin(), file.end(),
-                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        else if (facts.ascii)
             form.encoding = TextEncoding::Ascii;
         else
-            form.encoding = IsUtf8(file) ? TextEncoding::Utf8 : TextEncoding::EightBit;
+            form.encoding = facts.utf8 ? TextEncoding::Utf8 : TextEncoding::EightBit;
         break;
     }
-    form.byteOrderMark = start.markBytes > 0 || file.starts_with(kUtf8Mark);
+    form.byteOrderMark = start.markBytes > 0 || utf8Mark;
 
     // Only the text the reader reads counts: what lies behind an end mark is not the history's.
-    const std::size_t end = scan.failure ? file.size() : scan.stopOffset;
-    std::size_t crLf = 0;
-    std::size_t lf = 0;
-    bool lastWasCrLf = false;
-    for (std::size_t at = start.markBytes; at + unit <= end; at += unit) {
-        if (UnitAt(file, start, at) != '\n')
-            continue;
-        lastWasCrLf = at >= start.markBytes + unit && UnitAt(file, start, at - unit) == '\r';
-        ++(lastWasCrLf ? crLf : lf);
-    }
-    form.lineEndFound = crLf + lf > 0;
-    form.mixedLineEnds = crLf > 0 && lf > 0;
-    form.lineEnd = !form.lineEndFound ? whenNone : lastWasCrLf ? LineEnd::CrLf : LineEnd::Lf;
+    const LineEnds& ends = facts.scan.lineEnds;
+    form.lineEndFound = ends.crLf + ends.lf > 0;
+    form.mixedLineEnds = ends.crLf > 0 && ends.lf > 0;
+    form.lineEnd = !form.lineEndFound ? whenNone : ends.lastCrLf ? LineEnd::CrLf : LineEnd::Lf;
     return form;
 }
 
-} // namespace
-
 HistoryTextForm DescribeHistoryText(std::string_view file, LineEnd whenNone) {
-    return Describe(file, ScanHistory(file), whenNone);
+    return DescribeHistoryText(HistoryFactsOf(file), whenNone);
 }
 
 std::string DrawLine(const NewDraw& draw) {
@@ -116,10 +72,12 @@ std::string DrawLine(const NewDraw& draw) {
     return line;
 }
 
-HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws, LineEnd whenNone) {
+HistoryAppend AppendDraws(const HistoryFacts& facts, std::span<const NewDraw> draws,
+                          LineEnd whenNone) {
     HistoryAppend append;
+    const HistoryScan& scan = facts.scan;
     if (draws.empty()) {
-        append.insertion = HistoryInsertion{file.size(), {}};
+        append.insertion = HistoryInsertion{std::size_t(facts.size), {}};
         return append;
     }
     for (const NewDraw& draw : draws) {
@@ -128,39 +86,45 @@ HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws,
             return append;
         }
     }
-    const HistoryScan scan = ScanHistory(file);
     if (scan.failure) {
         append.refusal = DrawsMessage{.id = DrawsMessageId::HistoryUnreadable,
                                       .line = scan.failure->line,
                                       .text = scan.failure->message};
         return append;
     }
+    // Lines of ours would be read, but the old draws would stay one line of numbers run together.
+    if (scan.crAlone) {
+        append.refusal = DrawsMessage{.id = DrawsMessageId::HistoryCrAlone};
+        return append;
+    }
     if (scan.stored.size() + draws.size() > std::size_t(kMaxDraws)) {
         append.refusal = DrawsMessage{.id = DrawsMessageId::HistoryFull};
         return append;
     }
-    const HistoryTextForm form = Describe(file, scan, whenNone);
+    const HistoryTextForm form = DescribeHistoryText(facts, whenNone);
     const TextStart start = scan.start;
     const std::size_t unit = start.units == TextUnits::Bytes ? 1 : 2;
 
+    // The units before the stop are 0 where the text begins, which neither test below takes.
     std::size_t offset = scan.stopOffset;
+    char before = scan.beforeStop[0];
     bool lineEndFirst = !scan.stoppedAtLineStart;
     // A lone 26 closing the last line, as an old editor leaves it: the new lines go in front of
     // it, so that it still closes the file, and the line it closed keeps the same text.
-    if (lineEndFirst && offset >= start.markBytes + unit &&
-        UnitAt(file, start, offset - unit) == kEndOfFileMark)
+    if (lineEndFirst && before == kEndOfFileMark) {
         offset -= unit;
+        before = scan.beforeStop[1];
+    }
     // A UTF-8 byte-order mark alone is no line of text.
-    if (start.units == TextUnits::Bytes && file.substr(0, offset) == kUtf8Mark)
+    if (start.units == TextUnits::Bytes && offset == kUtf8Mark.size() &&
+        std::string_view(facts.head).starts_with(kUtf8Mark))
         lineEndFirst = false;
 
     const std::string_view lineEnd = form.lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
     std::string text;
     if (lineEndFirst) {
         // A CR already there becomes part of the line end.
-        const bool afterCr =
-            offset >= start.markBytes + unit && UnitAt(file, start, offset - unit) == '\r';
-        text.append(afterCr ? "\n" : lineEnd);
+        text.append(before == '\r' ? "\n" : lineEnd);
     }
     for (const NewDraw& draw : draws)
         text.append(DrawLine(draw)).append(lineEnd);
@@ -169,7 +133,7 @@ HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws,
     // The reader chooses between bytes and UTF-16 by the file's start, which the new lines may
     // become part of in a short file.
     if (offset < kSniffedBytes) {
-        const std::string head = ApplyInsertion(file.substr(0, kSniffedBytes), insertion);
+        const std::string head = ApplyInsertion(facts.head, insertion);
         if (!(DetectTextStart(std::string_view(head).substr(0, kSniffedBytes)) == start)) {
             append.refusal = DrawsMessage{.id = DrawsMessageId::EncodingWouldChange};
             return append;
@@ -179,12 +143,53 @@ HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws,
     return append;
 }
 
+HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws, LineEnd whenNone) {
+    return AppendDraws(HistoryFactsOf(file), draws, whenNone);
+}
+
 std::string ApplyInsertion(std::string_view file, const HistoryInsertion& insertion) {
     std::string out;
     out.reserve(file.size() + insertion.bytes.size());
     out.append(file.substr(0, insertion.offset)).append(insertion.bytes);
     out.append(file.substr(insertion.offset));
     return out;
+}
+
+void ApplyInsertion(ByteSource& source, const HistoryInsertion& insertion,
+                    const std::function<void(std::string_view bytes)>& write) {
+    constexpr std::size_t kBlock = std::size_t(1) << 16;
+    const std::unique_ptr<char[]> buffer(new char[kBlock]);
+    std::uint64_t copied = 0;
+    bool inserted = false;
+    const auto give = [&](std::string_view bytes) {
+        const std::uint64_t end = copied + bytes.size();
+        if (!inserted && insertion.offset <= end) {
+            const auto before = std::size_t(insertion.offset - copied);
+            if (before > 0)
+                write(bytes.substr(0, before));
+            write(insertion.bytes);
+            inserted = true;
+            bytes.remove_prefix(before);
+        }
+        if (!bytes.empty())
+            write(bytes);
+        copied = end;
+    };
+    for (;;) {
+        // A sparse file's hole is written out as the NUL bytes it reads as.
+        for (std::uint64_t hole = source.SkipHole(); hole > 0;) {
+            const std::size_t zeros = std::size_t(std::min<std::uint64_t>(hole, kBlock));
+            std::fill_n(buffer.get(), zeros, '\0');
+            give({buffer.get(), zeros});
+            hole -= zeros;
+        }
+        const std::size_t got = source.Read(buffer.get(), kBlock);
+        if (got == 0)
+            break;
+        give({buffer.get(), got});
+    }
+    if (!inserted)
+        write(insertion.bytes);
 }
 
 } // namespace kolomir

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/byte_source.h"
 #include "files/draws_message.h"
+#include "files/history_facts.h"
 #include "files/new_draw.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,9 +40,11 @@ struct HistoryTextForm {
     bool operator==(const HistoryTextForm&) const = default;
 };
 
-/// Tells how the history `file` is written: its encoding as the reader decides it (and, for
+/// Tells how the history of `facts` is written: its encoding as the reader decides it (and, for
 /// bytes, whether they are ASCII, UTF-8 or another 8-bit code), and its line ends in the part
 /// the reader reads; `whenNone` stands for the line end of a file without one.
+HistoryTextForm DescribeHistoryText(const HistoryFacts& facts, LineEnd whenNone);
+/// The same of the history `file` in memory.
 HistoryTextForm DescribeHistoryText(std::string_view file, LineEnd whenNone);
 
 /// New bytes for a history file and where they go: the file becomes its bytes up to `offset`,
@@ -61,16 +66,25 @@ struct HistoryAppend {
 /// the order given, one blank between them ("1239 5 12 18 33 40 41").
 std::string DrawLine(const NewDraw& draw);
 
-/// The bytes that add `draws`, in the order given, to the history `file`, one line each, in the
-/// file's encoding and line end (`whenNone` for a file without one). A line end goes first where
-/// the reader's last line has none. The lines go where the reader stops: at the end of the text,
-/// or in front of the byte 26 that ends it, which stays behind them. Refused when a draw is not
-/// one of the game, when the reader would not reach the new lines (its load ends in an error
-/// first, or the history would pass 50000 draws), or when they would change how the reader
-/// takes the file's start. No draws insert nothing.
+/// The bytes that add `draws`, in the order given, to the history of `facts`, one line each, in
+/// the file's encoding and line end (`whenNone` for a file without one). A line end goes first
+/// where the reader's last line has none. The lines go where the reader stops: at the end of the
+/// text, or in front of the byte 26 that ends it, which stays behind them. Refused when a draw is
+/// not one of the game, when the reader would not reach the new lines (its load ends in an error
+/// first, or the history would pass 50000 draws), when its lines end in CR alone (the reader
+/// takes them as one line, to which lines of its own would add nothing readable), or when they
+/// would change how the reader takes the file's start. No draws insert nothing.
+HistoryAppend AppendDraws(const HistoryFacts& facts, std::span<const NewDraw> draws,
+                          LineEnd whenNone);
+/// The same for the history `file` in memory.
 HistoryAppend AppendDraws(std::string_view file, std::span<const NewDraw> draws, LineEnd whenNone);
 
 /// The file's bytes with `insertion` made.
 std::string ApplyInsertion(std::string_view file, const HistoryInsertion& insertion);
+
+/// Gives `write` the bytes of `source` with `insertion` made, a block at a time, in order: what
+/// ApplyInsertion makes, never holding the file.
+void ApplyInsertion(ByteSource& source, const HistoryInsertion& insertion,
+                    const std::function<void(std::string_view bytes)>& write);
 
 } // namespace kolomir

@@ -60,7 +60,7 @@ bool SameNumbers(const DrawRow& a, const DrawRow& b) {
 }
 
 HistoryIndex::HistoryIndex(const HistoryScan& scan)
-    : drawCount_(std::int32_t(scan.stored.size())), failure_(scan.failure) {
+    : drawCount_(std::int32_t(scan.stored.size())), failure_(scan.failure), crAlone_(scan.crAlone) {
     entries_.reserve(scan.stored.size());
     for (const StoredDraw& stored : scan.stored)
         entries_.push_back({stored.draw, stored.numbers, stored.line, 1});
@@ -117,6 +117,11 @@ NewDrawVerdict JudgeNewDraw(const HistoryIndex& history, const NewDraw& draw) {
         verdict.action = NewDrawAction::Refuse;
         verdict.messages.push_back(
             {.id = Id::HistoryUnreadable, .line = failure->line, .text = failure->message});
+        return verdict;
+    }
+    if (history.CrAlone()) {
+        verdict.action = NewDrawAction::Refuse;
+        verdict.messages.push_back({.id = Id::HistoryCrAlone});
         return verdict;
     }
     if (history.DrawCount() >= kMaxDraws) {

@@ -72,11 +72,14 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
     /// Where the reader's load ends in an error, if it does.
     const std::optional<LoadFailure>& Failure() const { return failure_; }
+    /// The history's lines end in CR alone, so the reader takes them as one line.
+    bool CrAlone() const { return crAlone_; }
 
 private:
     std::vector<Entry> entries_; // by draw number
     std::int32_t drawCount_ = 0;
     std::optional<LoadFailure> failure_;
+    bool crAlone_ = false;
 };
 
 /// What to do with a draw the player adds.

@@ -65,6 +65,10 @@ FileLock LockToRead(const std::string& path) {
     }
 }
 
+void ThrowNotAFile(const std::string& path) {
+    throw ReadError("Not a file but a pipe, a device or a socket", path, 0, ReadProblem::NotAFile);
+}
+
 std::string NameDigitRun(const DigitRun& run) {
     if (run.length <= kDigitsNamedWhole)
         return std::string(run.head);

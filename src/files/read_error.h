@@ -22,6 +22,7 @@ enum class ReadProblem {
     Busy,        ///< another Kolomir program was writing the file for longer than a reader waits
     Interrupted, ///< a write of Kolomir's was cut short and cannot be undone by this user; the
                  ///< message names the journal that holds the old content
+    NotAFile,    ///< a pipe, a device or a socket where the history's upkeep wants a file
 };
 
 /// A failure to load a file. what() is the message the user sees; the file and the line it
@@ -56,6 +57,10 @@ std::string IoErrorMessage(FileFailure failure, unsigned long code);
 /// Takes the lock that a read of a file of the player's holds (ReadingLock), throwing the
 /// ReadError of what keeps it from being read.
 [[nodiscard]] FileLock LockToRead(const std::string& path);
+
+/// Throws the ReadError that refuses `path` as a pipe, a device or a socket, which the history's
+/// upkeep never reads: it could wait for ever or never end, and a file cannot be put in its place.
+[[noreturn]] void ThrowNotAFile(const std::string& path);
 
 /// A digit run up to this length is named as written; a longer one by its ends.
 inline constexpr std::size_t kDigitsNamedWhole = 80;

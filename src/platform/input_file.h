@@ -18,12 +18,21 @@ using FileOpener = std::intptr_t (*)(const std::string& path);
 /// another thread opens a file.
 FileOpener ReplaceFileOpener(FileOpener opener);
 
+/// How an InputFile opens what its path names.
+enum class OpenMode {
+    /// Whatever it is: opening a pipe waits for its writer, as a reader of a stream must.
+    Stream,
+    /// Without waiting for anything, so that a pipe or a device can be told from a file
+    /// (IsRegularFile) and refused before a byte is read.
+    Inspect,
+};
+
 /// A file opened for reading by its UTF-8 path. Every failed step throws a FileError naming the
 /// file.
 class InputFile {
 public:
     /// Opens the file at `path`; a folder is refused as an access problem.
-    explicit InputFile(const std::string& path);
+    explicit InputFile(const std::string& path, OpenMode mode = OpenMode::Stream);
     /// Closes the file if Close was not called, ignoring a failure: the error already on its way
     /// matters more.
     ~InputFile();
@@ -37,6 +46,8 @@ public:
     std::uint64_t SkipHole();
     /// Closes the file, reporting a failure to do so.
     void Close();
+    /// True for a file on a disk; false for a pipe, a device or a socket.
+    bool IsRegularFile() const { return regularFile_; }
 
 private:
     std::string path_; // named in every error

@@ -28,8 +28,10 @@ int OpenErrorKind(const std::string& path, int error) {
     return folderExists ? ENOENT : ENOTDIR;
 }
 
-std::intptr_t OpenForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::intptr_t OpenForReading(const std::string& path, OpenMode mode) {
+    // Without O_NONBLOCK, opening a pipe that no one writes to waits for a writer for ever.
+    const int flags = mode == OpenMode::Inspect ? O_NONBLOCK : 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0)
         ThrowFileError(unsigned(OpenErrorKind(path, errno)), path);
     return fd;
@@ -43,9 +45,9 @@ FileOpener ReplaceFileOpener(FileOpener opener) {
     return replacedOpener.exchange(opener);
 }
 
-InputFile::InputFile(const std::string& path) : path_(path) {
+InputFile::InputFile(const std::string& path, OpenMode mode) : path_(path) {
     const FileOpener opener = replacedOpener.load(std::memory_order_relaxed);
-    const int fd = int(opener ? opener(path) : OpenForReading(path));
+    const int fd = int(opener ? opener(path) : OpenForReading(path, mode));
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
@@ -60,6 +62,9 @@ InputFile::InputFile(const std::string& path) : path_(path) {
     }
     handle_ = fd;
     regularFile_ = S_ISREG(info.st_mode);
+    // A file's reads wait for the disk as they always do; only the open had to be spared a wait.
+    if (mode == OpenMode::Inspect && regularFile_)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 }
 
 InputFile::~InputFile() {

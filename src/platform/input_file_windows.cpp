@@ -42,9 +42,11 @@ FileOpener ReplaceFileOpener(FileOpener opener) {
     return replacedOpener.exchange(opener);
 }
 
-InputFile::InputFile(const std::string& path) : path_(path) {
+// Opening never waits here: a pipe's server is there or the open fails, so both modes open alike.
+InputFile::InputFile(const std::string& path, OpenMode) : path_(path) {
     const FileOpener opener = replacedOpener.load(std::memory_order_relaxed);
     handle_ = opener ? opener(path) : OpenForReading(path);
+    regularFile_ = ::GetFileType(AsHandle(handle_)) == FILE_TYPE_DISK;
 }
 
 InputFile::~InputFile() {

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kMark = ".kolomir-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr std::size_t kUniqueLength = 6;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 
 std::mutex defaultsMutex;
 ReplaceCalls& Defaults() {
@@ -62,9 +63,29 @@ bool IsLetterOrDigit(char c) {
 } // namespace
 
 ContentStamp ContentStamp::Of(std::string_view bytes) {
-    replace::Stamper stamper;
+    ContentStamper stamper;
     stamper.Add(bytes);
     return stamper.Stamp();
+}
+
+// FNV-1a: the guard tells a changed file from the one read, which no one forges.
+void ContentStamper::Add(std::string_view bytes) {
+    for (const char c : bytes) {
+        hash_ ^= static_cast<unsigned char>(c);
+        hash_ *= kFnvPrime;
+    }
+    size_ += bytes.size();
+}
+
+// A NUL leaves the hash as it is before the multiplication, so `count` of them multiply it by
+// the prime's power `count`, taken here by squaring.
+void ContentStamper::AddZeros(std::uint64_t count) {
+    size_ += count;
+    for (std::uint64_t power = kFnvPrime; count > 0; count >>= 1) {
+        if (count & 1)
+            hash_ *= power;
+        power *= power;
+    }
 }
 
 ReplaceError::ReplaceError(ReplaceProblem problem, unsigned long code, std::string path,
@@ -133,15 +154,6 @@ std::string UniquePart() {
     for (std::size_t i = 0; i < kUniqueLength; ++i)
         unique += kLetters[random() % kLetters.size()];
     return unique;
-}
-
-// FNV-1a: the guard tells a changed file from the one read, which no one forges.
-void Stamper::Add(std::string_view bytes) {
-    for (const char c : bytes) {
-        hash_ ^= static_cast<unsigned char>(c);
-        hash_ *= 0x100000001b3ull;
-    }
-    size_ += bytes.size();
 }
 
 ReplaceCalls DefaultCalls() {

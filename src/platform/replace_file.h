@@ -38,6 +38,20 @@ struct ContentStamp {
     static ContentStamp None() { return {false, 0, 0}; }
 };
 
+/// A ContentStamp made as the bytes come, so that a file read block by block is stamped without
+/// being held.
+class ContentStamper {
+public:
+    void Add(std::string_view bytes);
+    /// `count` NUL bytes, as the hole of a sparse file reads, at once whatever their number.
+    void AddZeros(std::uint64_t count);
+    ContentStamp Stamp() const { return {true, size_, hash_}; }
+
+private:
+    std::uint64_t size_ = 0;
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
 /// The steps a replace takes on the disk, which tests make fail one by one.
 enum class ReplaceStep {
     Inspect,    ///< looking at the path, where its links lead and the folder

@@ -35,16 +35,7 @@ std::optional<unsigned long> LeftoverPid(std::string_view entry);
 /// Six letters and digits for a name no other file has yet, most likely.
 std::string UniquePart();
 
-/// A ContentStamp made as the bytes come.
-class Stamper {
-public:
-    void Add(std::string_view bytes);
-    ContentStamp Stamp() const { return {true, size_, hash_}; }
-
-private:
-    std::uint64_t size_ = 0;
-    std::uint64_t hash_ = 0xcbf29ce484222325ull;
-};
+using Stamper = ContentStamper;
 
 /// The calls a ReplacingFile made without its own takes.
 ReplaceCalls DefaultCalls();

@@ -239,6 +239,9 @@ std::string RussianText(const DrawsMessage& m) {
     case Id::DrawLeavesGap:
         return "Тираж " + draw + " не следующий (следующий " + other +
                "): тогда не хватало бы: " + RussianDraws(m.other, m.draw - 1) + ".";
+    case Id::HistoryCrAlone:
+        return "Строки истории кончаются одним CR, и Kolomir читает её как одну строку: "
+               "сохраните её с концами строк LF или CR LF.";
     case Id::PasteNoNumbers:
         return "Нет чисел: заголовок или примечание.";
     case Id::PasteNoDrawNumber:

@@ -45,6 +45,8 @@ std::string ReadErrorMessage(const ReadError& error) {
         return Tr(TextId::LineTooLong, {std::to_string(kMaxLineBytes >> 30)});
     if (error.Problem() == ReadProblem::Busy)
         return std::string(Tr(TextId::ReadBusy));
+    if (error.Problem() == ReadProblem::NotAFile)
+        return std::string(Tr(TextId::NotAFile));
     return error.what();
 }
 

@@ -136,6 +136,8 @@ constexpr Entry kCatalogue[] = {
     {TextId::AtLine, "{1}, line {2}", "{1}, строка {2}"},
     {TextId::LineTooLong, "Line longer than {1} GiB; this is not a text file",
      "Строка длиннее {1} ГиБ: это не текстовый файл"},
+    {TextId::NotAFile, "Not a file but a pipe, a device or a socket",
+     "Это не файл, а канал, устройство или сокет"},
     {TextId::ListKept, "The bet list read before stays as it was.",
      "Прочитанный ранее список ставок остаётся прежним."},
     {TextId::NoListLoaded, "No bet list is loaded.", "Список ставок не загружен."},

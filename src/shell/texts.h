@@ -98,6 +98,7 @@ enum class TextId {
     /// A file's path and the line an error was found in.
     AtLine,
     LineTooLong,
+    NotAFile,
     /// After a bet list that could not be read.
     ListKept,
     NoListLoaded,

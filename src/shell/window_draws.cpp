@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws > Add draw... and Paste draws...: the dialogs' models, the careful write of the history,
 // and the history read again as at start, so that every view shows the draws just added.
-#include "files/history_scan.h"
+#include "files/history_facts.h"
+#include "files/new_draw.h"
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "platform/create_file.h"
@@ -28,17 +29,33 @@ bool WindowShell::OfferNewHistory(const std::string& question) {
     return true;
 }
 
-std::optional<std::string> WindowShell::HistoryToAddTo() {
+namespace {
+
+// The history as adding draws needs it, read a block at a time. One whose lines end in CR alone
+// is refused before the player types a draw for it: nothing can go into it.
+HistoryFacts FactsOfHistory() {
+    HistoryFacts facts = ReadHistoryFacts(kHistoryFileName);
+    if (facts.scan.crAlone)
+        throw ReadError(DrawsText({.id = DrawsMessageId::HistoryCrAlone}), kHistoryFileName);
+    return facts;
+}
+
+} // namespace
+
+std::optional<HistoryIndex> WindowShell::HistoryToAddTo() {
+    std::optional<HistoryFacts> facts;
     try {
-        return ReadHistoryBytes(kHistoryFileName);
+        facts = FactsOfHistory();
     } catch (const ReadError& error) {
         if (error.Problem() != ReadProblem::FileMissing)
             throw;
         if (!OfferNewHistory(MissingHistoryQuestion(error)))
             return std::nullopt;
+        ReloadHistory();
+        facts = FactsOfHistory();
     }
-    ReloadHistory();
-    return ReadHistoryBytes(kHistoryFileName);
+    historyRead_ = facts->stamp;
+    return HistoryIndex(facts->scan);
 }
 
 void WindowShell::ReloadHistory() {
@@ -50,8 +67,8 @@ void WindowShell::ReloadHistory() {
                            WithPath(SkippedLinesText(skipped, kHistoryFileName), kHistoryFileName));
 }
 
-void WindowShell::WriteDraws(const std::string& read, std::span<const NewDraw> draws) {
-    const DrawsAdded added = AddDrawsToHistory(kHistoryFileName, ContentStamp::Of(read), draws);
+void WindowShell::WriteDraws(std::span<const NewDraw> draws) {
+    const DrawsAdded added = AddDrawsToHistory(kHistoryFileName, historyRead_, draws);
     ReloadHistory();
     // Another program added some of them meanwhile: the player learns why they were not.
     std::string note = added.note;
@@ -64,10 +81,10 @@ void WindowShell::WriteDraws(const std::string& read, std::span<const NewDraw> d
 void WindowShell::AddDraw() {
     bool written = false;
     Command([&] {
-        const std::optional<std::string> read = HistoryToAddTo();
-        if (!read)
+        std::optional<HistoryIndex> history = HistoryToAddTo();
+        if (!history)
             return;
-        AddDrawModel draw{HistoryIndex(ScanHistory(*read))};
+        AddDrawModel draw{std::move(*history)};
         // A question answered no goes back to the dialog, the entries as they were.
         while (front_.EditNewDraw(draw)) {
             const AddDrawCheck check = draw.Check();
@@ -77,7 +94,7 @@ void WindowShell::AddDraw() {
                 !front_.Ask(applicationTitle_, draw.Question()))
                 continue;
             const NewDraw added[] = {*draw.Draw()};
-            WriteDraws(*read, added);
+            WriteDraws(added);
             written = true;
             return;
         }
@@ -90,13 +107,13 @@ void WindowShell::AddDraw() {
 void WindowShell::PasteDraws() {
     bool written = false;
     Command([&] {
-        const std::optional<std::string> read = HistoryToAddTo();
-        if (!read)
+        std::optional<HistoryIndex> history = HistoryToAddTo();
+        if (!history)
             return;
-        PasteDrawsModel paste{HistoryIndex(ScanHistory(*read))};
+        PasteDrawsModel paste{std::move(*history)};
         if (!front_.ReviewPastedDraws(paste) || !paste.CanConfirm())
             return;
-        WriteDraws(*read, paste.ToAdd());
+        WriteDraws(paste.ToAdd());
         written = true;
     });
     if (written && shown_)

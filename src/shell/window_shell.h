@@ -13,6 +13,7 @@
 #include "files/read_bets.h"
 #include "model/model.h"
 #include "platform/read_version.h"
+#include "platform/replace_file.h"
 #include "report/bet_results.h"
 #include "report/report_sink.h"
 #include "shell/numbers_view.h"
@@ -165,14 +166,15 @@ private:
     void EnableExport();
     // Runs the check into a fresh store; gives the job, or null when it was stopped.
     std::shared_ptr<RunJob> RunCheckJob();
-    // The history's bytes for adding draws to it; where it is missing, the player may have an
-    // empty one made (nothing when he will not).
-    std::optional<std::string> HistoryToAddTo();
+    // The draws of the history, for adding draws to it; where it is missing, the player may have
+    // an empty one made (nothing when he will not).
+    std::optional<HistoryIndex> HistoryToAddTo();
     // Makes an empty history where none is when the player agrees to `question`; gives whether
     // it was made.
     bool OfferNewHistory(const std::string& question);
-    // Writes `draws` after the history that held `read` and reads it again.
-    void WriteDraws(const std::string& read, std::span<const NewDraw> draws);
+    // Writes `draws` into the history, as long as it is still what HistoryToAddTo read, and
+    // reads it again.
+    void WriteDraws(std::span<const NewDraw> draws);
     // Reads the history into the model as start-up does, warning of skipped lines.
     void ReloadHistory();
     // Counts the numbers of the history held and shows them in the Numbers view.
@@ -192,6 +194,8 @@ private:
     TableView bets_;
     NumbersView numbers_;
     MainView view_ = MainView::Report;
+    // What the history held when a Draws dialog read it, which its draws are judged against.
+    ContentStamp historyRead_;
 };
 
 } // namespace kolomir

@@ -30,6 +30,9 @@ const std::string kPaste = "Тираж\tДата\tЧисла\r\n"
                            "2 3 7 19 22 31 45 18/12/2026\r\n";
 const std::string kAfterPaste = kHistory + "\r\n3 1 2 3 4 44 45\r\n4 6 7 8 9 10 11\r\n";
 
+// Lines ended by CR alone, as old Mac editors wrote them.
+const std::string kCrAlone = "1 5 12 18 33 40 41\r2 3 7 19 22 31 45\r";
+
 // What a history without a line end gets.
 #ifdef _WIN32
 const std::string kSystemEnd = "\r\n";
@@ -194,6 +197,29 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "6x45.txt:2: The date 14.12.2026 stands among the numbers",
                   ""},
+        // One line to the reader: lines of ours after it would leave its draws garbled.
+        DrawsCase{"RefusesToAddToAHistoryWhoseLinesEndInCrAlone",
+                  kCrAlone,
+                  {"--yes", "add", "3", "1", "2", "3", "4", "44", "45"},
+                  1,
+                  "",
+                  "kolomir-draws: The history's lines end in CR alone, which Kolomir reads as "
+                  "one single line: save it with LF or CR LF line ends first.\n"},
+        DrawsCase{"RefusesToImportIntoAHistoryWhoseLinesEndInCrAlone",
+                  kCrAlone,
+                  {"--yes", "import", "paste.txt"},
+                  1,
+                  "",
+                  "The history was not changed: The history's lines end in CR alone"},
+        DrawsCase{"SaysInRussianWhyLinesEndingInCrAloneTakeNoDraw",
+                  kCrAlone,
+                  {"add", "3", "1", "2", "3", "4", "44", "45"},
+                  1,
+                  "",
+                  "Строки истории кончаются одним CR",
+                  std::nullopt,
+                  false,
+                  "ru_RU.UTF-8"},
         DrawsCase{"RefusesAnUnknownCommand", kHistory, {"frob"}, 2, "", "Usage: kolomir-draws"},
         DrawsCase{"RefusesAWordForANumber",
                   kHistory,
@@ -252,6 +278,20 @@ TEST(KolomirDrawsCheck, ListsEveryFindingWithItsLine) {
           "6x45.txt:4: The line holds 4 numbers", "6x45.txt:5: Draw 5 holds 50, outside 1..45.",
           "6x45.txt:6: Draw 6 holds 3 twice.", "6x45.txt: Draw 2 is missing."})
         EXPECT_NE(run.out.find(finding), std::string::npos) << finding << "\n" << run.out;
+}
+
+// The one line the reader makes of lines ended by CR alone explains what else the check finds
+// in it, so it comes first.
+TEST(KolomirDrawsCheck, SaysFirstThatLinesEndingInCrAloneAreOneLine) {
+    test::TempDir folder;
+    folder.Write("6x45.txt", kCrAlone);
+    const test::ProgramRun run =
+        test::RunProgram(test::kDrawsBinary, {"check"}, folder.Path(), {"LANG=C.UTF-8"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "6x45.txt:1: The history's lines end in CR alone, which Kolomir reads as "
+                       "one single line: save it with LF or CR LF line ends first.\n"
+                       "6x45.txt:1: Draw 1 holds 412, outside 1..45.\n"
+                       "6x45.txt: 1 draws, problems found: 2.\n");
 }
 
 // Scripts adding draws to one history at once, as a window and a cron job may: every draw that

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +197,88 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "@worked_report.txt"}),
     [](const auto& run) { return std::string(run.param.name); });
+
+// kolomir-draws on a history named by mistake: each command ends at once with the readers'
+// message, in the memory of an ordinary run and under a cap far below what holding the file
+// would take. A pipe without a writer is refused, not waited on.
+struct HistoryCase {
+    std::string name;
+    std::string history;
+    std::vector<std::string> command;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const HistoryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's shadow memory alone takes terabytes of address space.
+constexpr std::uint64_t kAddressSpace = 0;
+#else
+constexpr std::uint64_t kAddressSpace = std::uint64_t(256) << 20;
+#endif
+
+class HostileHistories : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(HostileHistories, EndWithTheReadersMessageWithinAFewMegabytes) {
+    const HistoryCase& c = GetParam();
+    test::TempDir dir;
+    dir.Write("6x45.txt", test::ReadWhole(kData + "worked_history.txt"));
+    dir.Write("paste.txt", "3 1 2 3 4 44 45\n");
+    const std::string huge = dir.Write("huge.txt", "1 1 2 3 4 5 6\n2 7 8 9 10 11 12\n");
+    std::filesystem::resize_file(huge, std::uintmax_t(1100) << 20);
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+    const test::ProgramRun ordinary =
+        test::RunProgram(test::kDrawsBinary, {"check"}, dir.Path(), kEnvironment);
+    ASSERT_EQ(ordinary.exitCode, 0) << ordinary.err;
+
+    std::vector<std::string> arguments = {"--history", c.history};
+    arguments.insert(arguments.end(), c.command.begin(), c.command.end());
+    const test::ProgramRun run = test::RunProgram(test::kDrawsBinary, arguments, dir.Path(),
+                                                  kEnvironment, {}, {}, kAddressSpace);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_LT(run.peakRssKiB - ordinary.peakRssKiB, kFewMiB)
+        << "peak " << run.peakRssKiB << " KiB against " << ordinary.peakRssKiB << " KiB";
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / (c.history + ".bak")));
+}
+
+std::vector<HistoryCase> HistoryCases() {
+    const std::vector<std::string> add = {"--yes", "add", "3", "1", "2", "3", "4", "44", "45"};
+    const std::vector<std::string> import = {"--yes", "import", "paste.txt"};
+    const std::string tooLong = "Line longer than 1 GiB; this is not a text file";
+    const std::string unreadable = "The history is not read past its line 3 (" + tooLong +
+                                   "), so a draw added to it would not be read. Mend that line "
+                                   "first.\n";
+    std::vector<HistoryCase> cases = {
+        {"CheckOfAGigabyteLine",
+         "huge.txt",
+         {"check"},
+         "huge.txt:3: " + tooLong +
+             ". Kolomir reads no line from here on.\n"
+             "huge.txt: 2 draws, problems found: 1.\n",
+         ""},
+        {"AddToAGigabyteLine", "huge.txt", add, "", "kolomir-draws: " + unreadable},
+        {"ImportIntoAGigabyteLine", "huge.txt", import,
+         "paste.txt:1: 3 1 2 3 4 44 45: new\nNew: 1; already in the history: 0; not added: 0.\n",
+         "kolomir-draws: The history was not changed: " + unreadable},
+    };
+    for (const auto& [name, history] :
+         {std::pair<std::string, std::string>{"Zeros", "/dev/zero"}, {"Pipe", "fifo"}}) {
+        const std::string refused =
+            "kolomir-draws: " + history + ": Not a file but a pipe, a device or a socket\n";
+        cases.push_back({"CheckOf" + name, history, {"check"}, "", refused});
+        cases.push_back({"AddTo" + name, history, add, "", refused});
+        cases.push_back({"ImportInto" + name, history, import, "", refused});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileHistories, ::testing::ValuesIn(HistoryCases()),
+                         [](const auto& run) { return run.param.name; });
 
 struct ImportCase {
     const char* name;

@@ -15,7 +15,7 @@ namespace kolomir::test {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder,
                       const std::vector<std::string>& environment, const std::string& outPath,
-                      const std::string& inPath) {
+                      const std::string& inPath, std::uint64_t addressSpace) {
     const std::filesystem::path outFile =
         outPath.empty() ? folder / ".program-stdout" : std::filesystem::path(outPath);
     const std::filesystem::path errFile = folder / ".program-stderr";
@@ -39,6 +39,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(in, 0) < 0 ||
             ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+            ::_exit(126);
+        const rlimit cap{addressSpace, addressSpace};
+        if (addressSpace != 0 && ::setrlimit(RLIMIT_AS, &cap) != 0)
             ::_exit(126);
         ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);

@@ -66,10 +66,11 @@ HANDLE OpenInheritable(const std::filesystem::path& path, DWORD access, DWORD di
 
 } // namespace
 
+// The tests that cap a program's memory are POSIX ones: a cap is not set here.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder,
                       const std::vector<std::string>& environment, const std::string& outPath,
-                      const std::string& inPath) {
+                      const std::string& inPath, std::uint64_t) {
     const std::filesystem::path outFile =
         outPath.empty() ? folder / ".program-stdout"
                         : std::filesystem::path(std::u8string(outPath.begin(), outPath.end()));

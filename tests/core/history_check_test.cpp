@@ -122,10 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {{.id = Id::CheckLoadEnds,
                     .line = 2,
                     .text = "'99999999999' is not a valid integer value"}}},
-        // Lines ended by CR alone are one line to the reader: its numbers run together.
+        // Lines ended by CR alone are one line to the reader: its numbers run together. That
+        // comes first, as it explains the rest.
         CheckCase{"CrAloneEndsNoLine",
                   "1 1 2 3 4 5 6\r2 7 8 9 10 11 12\r",
+                  {{.id = Id::HistoryCrAlone, .line = 1},
+                   {.id = Id::CheckNumberOutOfRange, .line = 1, .draw = 1, .value = 62}}},
+        CheckCase{"CrAloneFarIntoTheLine",
+                  "1 1 2 3 4 5 6" + std::string(100000, ' ') + "\r2 7 8 9 10 11 12\r",
+                  {{.id = Id::HistoryCrAlone, .line = 1}}},
+        // A line end anywhere makes them lines, however mixed.
+        CheckCase{"CrThenCrLf",
+                  "1 1 2 3 4 5 6\r2 7 8 9 10 11 12\r\n",
                   {{.id = Id::CheckNumberOutOfRange, .line = 1, .draw = 1, .value = 62}}},
+        // What the scan sees of a line counts whole, not only what is kept of it.
+        CheckCase{"LongBlankLineIsNothing", std::string(100000, ' ') + "\n" + kClean, {}},
+        CheckCase{"LongBlankLineWithAWordIsANote",
+                  std::string(100000, ' ') + "x\n" + kClean,
+                  {{.id = Id::CheckRemark, .line = 1}}},
+        CheckCase{"DigitsFarBehindAnEndMarkInALine",
+                  "1 1 2 3 4 5 6\x1a" + std::string(100000, ' ') + "9\n",
+                  {{.id = Id::CheckCutByEndMark, .line = 1}}},
         CheckCase{"Utf16",
                   Utf16("1 07.12.2002 10 23 29 33 37 40\r\n2 1 2\r\n"),
                   {{.id = Id::CheckDateAmongNumbers,

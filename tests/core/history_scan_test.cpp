@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kolomir {
@@ -25,6 +28,52 @@ std::string Utf16(std::string_view text, bool little, bool mark) {
         out += little ? std::string{low, high} : std::string{high, low};
     }
     return out;
+}
+
+// Hands out its bytes in pieces as a pipe may: of one byte each, of two, or of 1 to 9 at random
+// (piece 0), so that every rule of the scan meets a block's end, between a CR and its LF, inside
+// a UTF-16 unit, after a 26.
+class Trickle final : public ByteSource {
+public:
+    Trickle(std::string_view bytes, unsigned seed, std::size_t piece = 0)
+        : bytes_(bytes), random_(seed), piece_(piece) {}
+    std::size_t Read(char* into, std::size_t size) override {
+        const std::size_t piece = piece_ > 0 ? piece_ : std::size_t(1 + random_() % 9);
+        const std::size_t got = std::min({size, piece, bytes_.size()});
+        std::copy_n(bytes_.begin(), got, into);
+        bytes_.remove_prefix(got);
+        return got;
+    }
+
+private:
+    std::string_view bytes_;
+    std::mt19937 random_;
+    std::size_t piece_;
+};
+
+// Blanks that push a text past the first block, which the scan reads whole whatever the source.
+const std::string kPastTheFirstBlock(std::size_t(1) << 17, ' ');
+
+// Everything the scan tells of a history and of each of its lines, as text to compare.
+std::string Told(ByteSource& source) {
+    std::string lines;
+    const HistoryScan scan =
+        ScanHistory(source, [&lines](const HistoryLines& line, std::optional<AddResult> stored) {
+            lines += ::testing::PrintToString(
+                         std::tuple(line.Number(), std::string(line.Text()), line.Blank(),
+                                    line.DigitsCutOff(), line.CrInside(), line.CrAloneEndsLines(),
+                                    line.Count(), line.Numbers(), stored ? int(*stored) : -1)) +
+                     "\n";
+        });
+    std::string told = lines;
+    for (const StoredDraw& draw : scan.stored)
+        told += ::testing::PrintToString(std::tuple(draw.draw, draw.numbers, draw.line));
+    told += ::testing::PrintToString(
+        std::tuple(scan.notStored, scan.failure ? scan.failure->line : -1,
+                   scan.failure ? scan.failure->message : "", scan.lines, scan.stopOffset,
+                   scan.stoppedAtLineStart, scan.endMarkLine, scan.digitsUnread, scan.lineEnds.crLf,
+                   scan.lineEnds.lf, scan.lineEnds.lastCrLf, scan.beforeStop, scan.crAlone));
+    return told;
 }
 
 struct ScanCase {
@@ -98,11 +147,54 @@ TEST(ScanHistory, AgreesWithTheReaderOnGeneratedFiles) {
                 text += pieces[random() % pieces.size()];
             text += random() % 5 ? "\n" : "\r\n";
         }
-        std::string bytes = text;
-        if (random() % 4 == 0)
-            bytes = Utf16(text, random() % 2, random() % 2);
+        const bool utf16 = random() % 4 == 0;
+        const bool little = random() % 2;
+        const bool mark = random() % 2;
+        const auto encode = [&](const std::string& ascii) {
+            return utf16 ? Utf16(ascii, little, mark) : ascii;
+        };
+        const std::string bytes = encode(text);
         SCOPED_TRACE("file " + std::to_string(file) + ": " + ::testing::PrintToString(bytes));
         ASSERT_EQ(test::ViewOf(ScanHistory(bytes)), test::ReadWithReadCombs(bytes));
+        // Past the first block, which is read whole, the text meets the ends of the pieces.
+        const std::string padded = encode(kPastTheFirstBlock + text);
+        MemorySource whole(padded);
+        Trickle trickle(padded, unsigned(file));
+        ASSERT_EQ(Told(trickle), Told(whole));
+    }
+}
+
+// The pieces a file arrives in change nothing the scan tells: the in-memory files of the tests,
+// read in one block, stand for a file read block by block.
+TEST(ScanHistory, TellsTheSameWhateverPiecesTheBytesComeIn) {
+    const std::vector<std::string> texts = {
+        "1 1 2 3 4 5 6\r\n2 7 8 9 10 11 12\r\n",
+        "1 1 2 3 4 5 6\r2 7 8 9 10 11 12\r",
+        "1 1 2 3\x1a 4 5 6\n2 7 8 9 10 11 12\r\n\x1a 3 1 2 3 4 5 6\n",
+        "1 1 2 3 4 5 6\x1a x\x1a 7\n2 7 8 9 10 11 12\n",
+        "1 1 2 3 4 5 6\r\x1a",
+        "1 1 2\0 3 4 5 6\r\n2 7 8 \r 9 10 11 12\r\r\n"s,
+    };
+    std::vector<std::string> files;
+    for (const std::string& text : texts) {
+        files.push_back(kPastTheFirstBlock + text);
+        files.push_back(Utf16(kPastTheFirstBlock + text, true, true) + "x");
+        files.push_back(Utf16(kPastTheFirstBlock + text, false, false));
+    }
+    // Lines longer than a block, and a line end on each side of a block's end.
+    std::string longLines;
+    for (int draw = 1; longLines.size() < 200000; ++draw)
+        longLines += std::to_string(draw) + " 1 2 3 4 5 6 " +
+                     std::string(std::size_t(draw % 5000), ' ') + (draw % 3 ? "\r\n" : "\n");
+    files.push_back(longLines);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        MemorySource whole(files[i]);
+        const std::string told = Told(whole);
+        for (const std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(0)}) {
+            SCOPED_TRACE("file " + std::to_string(i) + ", pieces of " + std::to_string(piece));
+            Trickle pieces(files[i], unsigned(i), piece);
+            EXPECT_EQ(Told(pieces), told);
+        }
     }
 }
 

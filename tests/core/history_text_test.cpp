@@ -221,6 +221,9 @@ TEST(AppendDraws, RefusesWhatTheReaderWouldNotRead) {
                             .text = "'99999999999' is not a valid integer value"}));
     EXPECT_EQ(refusal("", {3, {1, 2, 3, 4, 5, 46}}),
               (DrawsMessage{.id = DrawsMessageId::NumberOutOfRange, .value = 46}));
+    // Read as one line, whose numbers run together: a line of ours would not mend the old ones.
+    EXPECT_EQ(refusal("1 1 2 3 4 5 6\r2 7 8 9 10 11 12\r", next).id,
+              DrawsMessageId::HistoryCrAlone);
 
     std::string full;
     for (int draw = 1; draw <= kMaxDraws; ++draw)

@@ -3,6 +3,8 @@
 // Files as they arrive from the wild: binary junk, huge lines, huge numbers, endless lines.
 // Each must end in stored rows or a clear message, with memory bounded by one line.
 
+#include "files/history_check.h"
+#include "files/history_facts.h"
 #include "files/line_reader.h"
 #include "files/read_bets.h"
 #include "files/read_combs.h"
@@ -22,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -274,6 +277,115 @@ INSTANTIATE_TEST_SUITE_P(
                       SparseCase{"HoleToTheEnd", 200 << 20, "", 1},
                       SparseCase{"HoleJustWithinTheBound", kMaxLineBytes - 3, "\n", 1},
                       SparseCase{"HoleBeyondTheBound", kMaxLineBytes, "\n7 8 9 10 11 12\n", -1}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+// Bytes made as they are read, so that a history far larger than the test's memory never exists
+// anywhere: `head`, then `repeat` copies of `chunk`, then `tail`.
+class Generated final : public ByteSource {
+public:
+    Generated(std::string head, std::string chunk, long repeat, std::string tail)
+        : parts_{std::move(head), std::move(chunk), std::move(tail)}, repeat_(repeat) {}
+    std::size_t Read(char* into, std::size_t size) override {
+        std::size_t got = 0;
+        while (got < size && part_ < 3) {
+            const std::string& part = parts_[part_];
+            const std::size_t n = std::min(size - got, part.size() - at_);
+            std::copy_n(part.data() + at_, n, into + got);
+            got += n;
+            at_ += n;
+            if (at_ == part.size()) {
+                at_ = 0;
+                if (part_ != 1 || --repeat_ <= 0)
+                    ++part_;
+            }
+        }
+        return got;
+    }
+
+private:
+    std::string parts_[3];
+    long repeat_;
+    std::size_t part_ = 0;
+    std::size_t at_ = 0;
+};
+
+// The history's upkeep (kolomir-draws, the Draws dialogs) reads only a file on a disk: a pipe
+// without a writer would make it wait for ever, a device might never end.
+TEST_F(HostileFiles, TheHistorysUpkeepRefusesWhatIsNotAFileAtOnce) {
+    const std::filesystem::path fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo.string()}) {
+        try {
+            (void)ReadHistoryFacts(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const ReadError& error) {
+            EXPECT_STREQ(error.what(), "Not a file but a pipe, a device or a socket");
+            EXPECT_EQ(error.Problem(), ReadProblem::NotAFile);
+            EXPECT_EQ(error.Path(), path);
+        }
+    }
+}
+
+TEST_F(HostileFiles, TheHistorysUpkeepEndsAHugeLineAtTheBoundInBoundedMemory) {
+    const long before = PeakRssMiB();
+    const std::string path = dir.Write("6x45.txt", "1 1 2 3 4 5 6\n2 7 8 9 10 11 12\n");
+    std::filesystem::resize_file(path, 1100ull << 20);
+    const HistoryFacts facts = ReadHistoryFacts(path);
+    ASSERT_TRUE(facts.scan.failure);
+    EXPECT_EQ(facts.scan.failure->line, 3);
+    EXPECT_EQ(facts.scan.failure->message, "Line longer than 1 GiB; this is not a text file");
+    EXPECT_EQ(facts.scan.stored.size(), 2u);
+    EXPECT_LT(PeakRssMiB() - before, 16);
+}
+
+struct UpkeepCase {
+    const char* name;
+    std::string head;
+    std::string chunk;
+    long repeat;
+    std::int32_t drawCount;
+    std::int64_t findings;
+};
+
+void PrintTo(const UpkeepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HistoryUpkeep : public HostileFiles, public ::testing::WithParamInterface<UpkeepCase> {};
+
+// Whatever the history holds, the check holds a block of it, the draws it stores and what it
+// needs to tell repeats, and gives each finding as it comes.
+TEST_P(HistoryUpkeep, ChecksInBoundedMemory) {
+    const UpkeepCase& c = GetParam();
+    const long before = PeakRssMiB();
+    Generated history(c.head, c.chunk, c.repeat, "\n");
+    std::int64_t findings = 0;
+    const HistoryCheckCount count =
+        CheckHistory(history, [&findings](const DrawsMessage&) { ++findings; });
+    EXPECT_EQ(count.drawCount, c.drawCount);
+    EXPECT_EQ(findings, c.findings);
+    EXPECT_LT(PeakRssMiB() - before, 16);
+}
+
+// UTF-16 with a byte-order mark, a unit for each byte of `ascii`.
+std::string Utf16Le(std::string_view ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii)
+        bytes += {c, '\0'};
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, HistoryUpkeep,
+    ::testing::Values(
+        // A remark of 100 MB.
+        UpkeepCase{"AHundredMegabyteLine", "1 1 2 3 4 5 6\nTirazh ", "abc ", 25L << 20, 1, 1},
+        UpkeepCase{"AHundredMegabyteUtf16Line", Utf16Le("1 1 2 3 4 5 6\nTirazh "),
+                   Utf16Le("ab").substr(2), 25L << 20, 1, 1},
+        // Draw 1 again on each line up to the table's 50,000 draws (a repeat), and each line
+        // after them skipped.
+        UpkeepCase{"AMillionDrawLines", "", "1 5 12 18 33 40 41\n", 1000000, kMaxDraws,
+                   (kMaxDraws - 1) + (1000000 - kMaxDraws)}),
     [](const auto& run) { return std::string(run.param.name); });
 
 // What a Windows editor writes when told to save as "Unicode".

@@ -120,6 +120,10 @@ TEST(JudgeNewDraw, RefusesWhatTheHistoryCannotTake) {
         full += std::to_string(draw) + " 1 2 3 4 5 6\n";
     const NewDrawVerdict verdict = JudgeNewDraw(HistoryIndex(ScanHistory(full)), {1, {}});
     EXPECT_EQ(verdict.action, NewDrawAction::Refuse);
+
+    const HistoryIndex crAlone(ScanHistory("1 1 2 3 4 5 6\r2 7 8 9 10 11 12\r"));
+    EXPECT_EQ(JudgeNewDraw(crAlone, {2, {7, 8, 9, 10, 11, 12}}).messages,
+              (std::vector<DrawsMessage>{{.id = Id::HistoryCrAlone}}));
 }
 
 TEST(JudgeNewDraw, ProposesTheFirstDrawOfAnEmptyHistory) {

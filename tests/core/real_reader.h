@@ -77,7 +77,7 @@ inline ReaderView ViewOf(const HistoryScan& scan) {
     for (const StoredDraw& stored : scan.stored)
         view.rows[stored.draw] = stored.numbers;
     std::erase_if(view.rows, [](const auto& row) { return row.second == DrawRow{}; });
-    view.skipped = std::int64_t(scan.notStored.size());
+    view.skipped = scan.notStored;
     if (scan.failure) {
         // A load that fails reports its error alone.
         view.skipped = 0;

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace kolomir {
 namespace {
@@ -54,6 +58,22 @@ TEST(InputFile, NamesWhatIsMissing) {
     EXPECT_EQ(OpenFailure(base + "Тиражи"), FileFailure::AccessDenied);
     EXPECT_EQ(OpenFailure(""), FileFailure::NotFound);
     EXPECT_EQ(OpenFailure(folder), std::nullopt);
+}
+
+// What the history's upkeep refuses it must tell from a file before a byte is read: a pipe
+// without a writer would make a waiting open hang for ever.
+TEST(InputFile, InspectedTellsAFileFromWhatIsNot) {
+    const test::TempDir dir;
+    EXPECT_TRUE(
+        InputFile(dir.Write("6x45.txt", "1 2 3 4 5 6 7\n"), OpenMode::Inspect).IsRegularFile());
+#ifdef _WIN32
+    EXPECT_FALSE(InputFile("NUL", OpenMode::Inspect).IsRegularFile());
+#else
+    EXPECT_FALSE(InputFile("/dev/zero", OpenMode::Inspect).IsRegularFile());
+    const std::filesystem::path fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(InputFile(fifo.string(), OpenMode::Inspect).IsRegularFile());
+#endif
 }
 
 } // namespace

@@ -351,6 +351,24 @@ TEST(ReplacingFile, RefusesToWriteOverAFileThatChangedSinceItWasRead) {
     }
 }
 
+// The history's upkeep stamps the file a block at a time and jumps over a sparse file's holes:
+// the stamp must be the one of the file read whole, which the guard above compares.
+TEST(ContentStamper, StampsBlocksAndHolesAsTheWholeBytes) {
+    ContentStamper stamper;
+    std::string whole;
+    for (const auto& [bytes, zeros] : {std::pair<std::string, std::uint64_t>{"1 2 3", 0},
+                                       {"", 100003},
+                                       {"\n4 5", 1},
+                                       {"", 2},
+                                       {"6\n", 65536}}) {
+        stamper.Add(bytes);
+        stamper.AddZeros(zeros);
+        whole += bytes + std::string(zeros, '\0');
+    }
+    EXPECT_EQ(stamper.Stamp(), ContentStamp::Of(whole));
+    EXPECT_NE(stamper.Stamp(), ContentStamp::Of(whole + '\0'));
+}
+
 TEST(ReplacingFile, KeepsTheOldFileAsTheBackupWhenAsked) {
     const struct {
         const char* name;

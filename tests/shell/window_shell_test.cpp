@@ -28,6 +28,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -35,6 +37,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace kolomir {
 namespace {
@@ -1314,6 +1319,47 @@ TEST(AddDraw, AHistoryThatAppearsBeforeTheYesIsNeverEmptied) {
     EXPECT_TRUE(
         started.front.events[0].ends_with("\n" + Utf8OfPath(started.folder.Path() / "6x45.txt")))
         << started.front.events[0];
+}
+
+// A history no draw can go into is refused before the player types one: one the reader takes
+// as one line, or a pipe, whose reading would wait for a writer for ever.
+TEST(AddDraw, AHistoryNoDrawCanGoIntoIsRefusedBeforeEitherDialog) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string box;
+    } cases[] = {
+        {"CrAlone",
+         [](const std::filesystem::path& history) {
+             std::ofstream(history, std::ios::binary) << "1 5 12 18 33 40 41\r2 3 7 19 22 31 45\r";
+         },
+         "The history's lines end in CR alone, which Kolomir reads as one single line: save it "
+         "with LF or CR LF line ends first.\n"},
+#ifndef _WIN32
+        {"Pipe",
+         [](const std::filesystem::path& history) {
+             std::filesystem::remove(history);
+             ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0);
+         },
+         "Not a file but a pipe, a device or a socket.\n"},
+#endif
+    };
+    for (const auto& c : cases) {
+        for (const bool paste : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (paste ? ", Paste draws" : ", Add draw"));
+            Started started;
+            const std::filesystem::path history = started.folder.Path() / "6x45.txt";
+            c.make(history);
+            if (paste)
+                started.shell->PasteDraws();
+            else
+                started.shell->AddDraw();
+            EXPECT_EQ(started.front.drawDialogs + started.front.pasteDialogs, 0);
+            ASSERT_EQ(started.front.events.size(), 1u);
+            EXPECT_EQ(started.front.events[0],
+                      "error Kolomir v1.1.0.0: " + c.box + Utf8OfPath(history));
+        }
+    }
 }
 
 TEST(PasteDraws, AddsTheTickedDrawsByNumberAndRemakesTheReport) {
