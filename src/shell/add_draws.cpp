@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/add_draws.h"
 
+#include "files/history_facts.h"
 #include "files/history_scan.h"
 #include "files/read_error.h"
 #include "platform/input_file.h"
@@ -83,35 +84,10 @@ std::string HistoryNotWrittenText(const ReplaceError& error) {
 
 namespace {
 
-// Every byte of the file; a FileError when it cannot be read.
-std::string ReadBytes(const std::string& path) {
-    InputFile file(path);
-    std::string bytes;
-    char buffer[1 << 16];
-    while (const std::size_t got = file.Read(buffer, sizeof buffer))
-        bytes.append(buffer, got);
-    file.Close();
-    return bytes;
-}
-
-} // namespace
-
-std::string ReadHistoryBytes(const std::string& path) {
-    const FileLock lock = LockToRead(path);
-    try {
-        return ReadBytes(path);
-    } catch (const FileError& error) {
-        ThrowReadError(error);
-    }
-}
-
-namespace {
-
 // The draws as they go in now: those already held with the same numbers drop out; one held with
 // other numbers, which the player never saw, stops the whole.
-std::vector<NewDraw> JudgedAgain(const std::string& path, std::string_view read,
+std::vector<NewDraw> JudgedAgain(const std::string& path, const HistoryIndex& history,
                                  std::span<const NewDraw> draws, DrawsAdded& added) {
-    const HistoryIndex history(ScanHistory(read));
     std::vector<NewDraw> still;
     for (const NewDraw& draw : draws) {
         const HistoryIndex::Entry* held = history.Find(draw.draw);
@@ -146,40 +122,42 @@ DrawsAdded AddDrawsToHistory(const std::string& path, const ContentStamp& judged
     FileLock lock;
     try {
         lock = WritingLock(path);
+        // A file another program holds is told of as the replace would tell of it, not as a
+        // read denied.
+        InputFile(path, OpenMode::Inspect).Close();
     } catch (const ReplaceError& error) {
         ThrowNotWritten(error);
-    }
-    // Read under the lock: what the new content is based on cannot change until it is in place.
-    std::string read;
-    try {
-        read = ReadBytes(path);
     } catch (const FileError& error) {
-        // Told of as the replace that was to follow would tell of it.
+        if (error.Failure() == FileFailure::NotFound)
+            ThrowReadError(error);
         ThrowNotWritten(ReplaceError(ReplaceProblemOf(error.Code()), error.Code(), path));
     }
-    const ContentStamp stamp = ContentStamp::Of(read);
+    // Read under the lock, a block at a time: what the new content is based on cannot change
+    // until it is in place.
+    const HistoryFacts facts = ReadHistoryFacts(path, HistoryLock::HeldByCaller);
     DrawsAdded added;
     added.added.assign(draws.begin(), draws.end());
-    if (stamp != judgedOn)
-        added.added = JudgedAgain(path, read, draws, added);
+    if (facts.stamp != judgedOn)
+        added.added = JudgedAgain(path, HistoryIndex(facts.scan), draws, added);
     if (added.added.empty())
         return added;
-    const HistoryAppend append = AppendDraws(read, added.added, whenNone);
+    const HistoryAppend append = AppendDraws(facts, added.added, whenNone);
     if (!append.insertion)
         throw DrawsRefused(Tr(TextId::HistoryNotChanged, {DrawsText(*append.refusal)}), path,
                            *append.refusal);
-    const std::string bytes = ApplyInsertion(read, *append.insertion);
 
     ReplaceOptions options;
     // A copy of the old file, synced and renamed to NAME.bak only once whole, so that a crash
     // leaves the old backup or the new one, and never the history's only copy half written.
     options.keepBackup = true;
-    options.expected = stamp;
-    options.size = bytes.size();
+    options.expected = facts.stamp;
+    options.size = facts.size + append.insertion->bytes.size();
     options.lockHeld = true;
     try {
         ReplacingFile file(path, options);
-        file.Write(bytes);
+        HistoryFile old(path, HistoryLock::HeldByCaller);
+        ApplyInsertion(old, *append.insertion, [&](std::string_view bytes) { file.Write(bytes); });
+        old.Close();
         const Replaced replaced = file.Commit();
         added.backup = replaced.backup;
         if (!replaced.ownerKept)

@@ -27,11 +27,6 @@ inline constexpr LineEnd kSystemLineEnd = LineEnd::CrLf;
 inline constexpr LineEnd kSystemLineEnd = LineEnd::Lf;
 #endif
 
-/// Every byte of the history at UTF-8 `path`, read under its lock as the readers read
-/// (LockToRead). Throws the ReadError a reader throws for a file it cannot read ("File not
-/// found", ...), naming the file.
-std::string ReadHistoryBytes(const std::string& path);
-
 /// The draws could not go into this history (AppendDraws refused them): nothing was written.
 class DrawsRefused : public SaveFailed {
 public:

@@ -121,7 +121,7 @@ TEST_P(AddDrawsForms, AppendsInTheFilesOwnFormAndKeepsTheOldFileBeside) {
     const std::string path = folder.Write("6x45.txt", old);
     fs::permissions(folder.Path() / "6x45.txt", fs::perms(0640));
 
-    const std::string read = ReadHistoryBytes(path);
+    const std::string read = test::ReadWhole(folder.Path() / "6x45.txt");
     ASSERT_EQ(read, old);
     const DrawsAdded added =
         AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&kThird, 1), LineEnd::Lf);
@@ -368,7 +368,7 @@ TEST(AddDraws, KilledWhileWritingLeavesTheOldHistoryOrTheNewWhole) {
         const std::optional<std::string> backup = Held(folder.Path() / "6x45.txt.bak");
         EXPECT_TRUE(!backup || *backup == old);
         // The next add goes through, over what the killed one left.
-        const std::string now = ReadHistoryBytes(path);
+        const std::string now = test::ReadWhole(folder.Path() / "6x45.txt");
         const NewDraw next{*held == old ? 50 : 51, {1, 2, 3, 4, 44, 45}};
         AddDrawsToHistory(path, ContentStamp::Of(now), std::span(&next, 1));
         EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), now);
@@ -482,17 +482,20 @@ TEST(AddDraws, TellsOfAnotherKolomirWritingTheHistory) {
     EXPECT_EQ(Held(folder.Path() / "6x45.txt"), kHistory);
 }
 
-TEST(AddDraws, ReadingAMissingHistoryNamesIt) {
+// Gone since the player's draws were judged against it: nothing is made in its place.
+TEST(AddDraws, AddingToAMissingHistoryNamesIt) {
     test::TempDir folder;
     const std::u8string name = (folder.Path() / "6x45.txt").u8string();
     const std::string path(name.begin(), name.end());
     try {
-        static_cast<void>(ReadHistoryBytes(path));
-        ADD_FAILURE() << "read";
+        static_cast<void>(
+            AddDrawsToHistory(path, ContentStamp::Of(kHistory), std::span(&kThird, 1)));
+        ADD_FAILURE() << "added";
     } catch (const ReadError& error) {
         EXPECT_EQ(std::string(error.what()), "File not found");
         EXPECT_EQ(error.Path(), path);
     }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 } // namespace
