@@ -210,6 +210,10 @@ public:
 
     /// Appends `bytes` to the new content.
     void Write(std::string_view bytes);
+    /// Reads up to `size` bytes of the content the file held when the replace began, from
+    /// `offset`, into `into`: 0 at its end. It stays readable until the replace ends, even while
+    /// the file is written in place, so that new content can be made from the old as it goes.
+    std::size_t ReadOld(char* into, std::size_t size, std::uint64_t offset);
     /// Puts the new content in place of the old.
     Replaced Commit();
     /// Gives the replace up: the temporary file goes, and the file stays or is put back as it

@@ -251,6 +251,7 @@ Replaced ReplacingFile::Impl::CommitRenaming() {
     if (int error = 0; !Unchanged(error))
         GiveUp(error != 0 ? ReplaceProblem::Failed : ReplaceProblem::Changed, error, LeadsTo());
     CheckStop();
+    CloseOld();
     const std::string backup = PlaceBackup();
     if (disk.Rename(temporary, target) != 0)
         GiveUp(errno);
@@ -324,6 +325,7 @@ void ReplacingFile::Impl::Abandon() {
     if (state != State::Open)
         return;
     state = State::Abandoned;
+    CloseOld();
     if (inPlace && touched)
         Restore();
     if (fd >= 0)
@@ -335,6 +337,30 @@ void ReplacingFile::Impl::Abandon() {
         static_cast<void>(disk.Remove(backupCopy));
     DropJournal();
     lock.Release();
+}
+
+// Renamed over, the file keeps its old content to the end; written in place, the journal holds
+// it.
+std::size_t ReplacingFile::Impl::ReadOld(char* into, std::size_t size, std::uint64_t offset) {
+    if (state != State::Open)
+        Fail(ReplaceProblem::Failed, EBADF);
+    if (!exists)
+        return 0;
+    const bool fromJournal = inPlace;
+    if (oldFd < 0) {
+        oldFd = ::open((fromJournal ? journal : target).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (oldFd < 0)
+            GiveUp(errno);
+    }
+    const long got = disk.ReadAt(oldFd, into, size, offset + (fromJournal ? journalContentAt : 0));
+    if (got < 0)
+        GiveUp(errno);
+    return std::size_t(got);
+}
+
+void ReplacingFile::Impl::CloseOld() {
+    if (oldFd >= 0)
+        ::close(std::exchange(oldFd, -1));
 }
 
 ReplacingFile::ReplacingFile(std::string path, ReplaceOptions options)
@@ -353,6 +379,10 @@ ReplacingFile::~ReplacingFile() {
 
 void ReplacingFile::Write(std::string_view bytes) {
     impl_->Write(bytes);
+}
+
+std::size_t ReplacingFile::ReadOld(char* into, std::size_t size, std::uint64_t offset) {
+    return impl_->ReadOld(into, size, offset);
 }
 
 Replaced ReplacingFile::Commit() {

@@ -91,6 +91,7 @@ struct ReplacingFile::Impl {
     ~Impl() {
         if (file != INVALID_HANDLE_VALUE)
             CloseHandle(file);
+        CloseOld();
     }
 
     void Prepare();
@@ -99,6 +100,11 @@ struct ReplacingFile::Impl {
     void CleanLeftovers() const;
     void CheckStop();
     void Write(std::string_view bytes);
+    std::size_t ReadOld(char* into, std::size_t size, std::uint64_t offset);
+    void CloseOld() {
+        if (oldFile != INVALID_HANDLE_VALUE)
+            CloseHandle(std::exchange(oldFile, INVALID_HANDLE_VALUE));
+    }
     Replaced Commit();
     void ReplaceOld(const std::wstring& backup);
     void Abandon();
@@ -147,6 +153,7 @@ struct ReplacingFile::Impl {
     bool syncs = false;
     bool readOnlyCleared = false;
     HANDLE file = INVALID_HANDLE_VALUE;
+    HANDLE oldFile = INVALID_HANDLE_VALUE; // where ReadOld reads: the file, untouched until the end
     std::wstring temporary;
     enum class State { Open, Committed, Abandoned } state = State::Open;
 };
@@ -344,8 +351,34 @@ void ReplacingFile::Impl::Write(std::string_view bytes) {
         GiveUp(failure != 0 ? failure : ERROR_WRITE_FAULT);
 }
 
+std::size_t ReplacingFile::Impl::ReadOld(char* into, std::size_t size, std::uint64_t offset) {
+    if (state != State::Open)
+        Fail(ReplaceProblem::Failed, ERROR_INVALID_HANDLE);
+    if (!exists)
+        return 0;
+    if (oldFile == INVALID_HANDLE_VALUE) {
+        oldFile = CreateFileW(wideTarget.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (oldFile == INVALID_HANDLE_VALUE)
+            GiveUp(GetLastError());
+    }
+    OVERLAPPED at{};
+    at.Offset = DWORD(offset & 0xFFFFFFFFu);
+    at.OffsetHigh = DWORD(offset >> 32);
+    DWORD got = 0;
+    const auto chunk = DWORD(std::min<std::size_t>(size, std::size_t(1) << 30));
+    if (Fault(ReplaceStep::Read) != 0 || !ReadFile(oldFile, into, chunk, &got, &at)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_HANDLE_EOF)
+            return 0;
+        GiveUp(error);
+    }
+    return got;
+}
+
 Replaced ReplacingFile::Impl::Commit() {
     CheckStop();
+    CloseOld();
     if (syncs) {
         const DWORD error = Fault(ReplaceStep::Sync) != 0
                                 ? GetLastError()
@@ -417,6 +450,7 @@ void ReplacingFile::Impl::Abandon() {
     if (state != State::Open)
         return;
     state = State::Abandoned;
+    CloseOld();
     if (file != INVALID_HANDLE_VALUE)
         CloseHandle(std::exchange(file, INVALID_HANDLE_VALUE));
     // What cannot be removed now goes with the next save in the folder.
@@ -439,6 +473,10 @@ ReplacingFile::~ReplacingFile() {
 
 void ReplacingFile::Write(std::string_view bytes) {
     impl_->Write(bytes);
+}
+
+std::size_t ReplacingFile::ReadOld(char* into, std::size_t size, std::uint64_t offset) {
+    return impl_->ReadOld(into, size, offset);
 }
 
 Replaced ReplacingFile::Commit() {

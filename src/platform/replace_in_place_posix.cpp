@@ -18,7 +18,8 @@ void ReplacingFile::Impl::PrepareInPlace() {
     struct stat now {};
     if (::fstat(fd, &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino)
         Fail(ReplaceProblem::Changed, 0, LeadsTo());
-    const int error = replace::WriteJournal(disk, fd, old, target, options.expected, journal);
+    const int error =
+        replace::WriteJournal(disk, fd, old, target, options.expected, journal, journalContentAt);
     if (error == -1)
         Fail(ReplaceProblem::Changed, 0, LeadsTo());
     if (error != 0)
@@ -28,6 +29,7 @@ void ReplacingFile::Impl::PrepareInPlace() {
 
 Replaced ReplacingFile::Impl::CommitInPlace() {
     touched = true;
+    CloseOld();
     // Before the new content is final: a backup that cannot take its name still lets the old
     // content go back.
     const std::string backup = PlaceBackup();

@@ -208,7 +208,8 @@ bool JournalExists(const std::string& target) {
 }
 
 int WriteJournal(const Disk& disk, int fd, const struct stat& old, const std::string& target,
-                 const std::optional<ContentStamp>& expected, std::string& journal) {
+                 const std::optional<ContentStamp>& expected, std::string& journal,
+                 std::uint64_t& contentAt) {
     Descriptor made;
     int error = 0;
     // The folders elsewhere are made only for a file whose own folder refuses the journal.
@@ -227,6 +228,7 @@ int WriteJournal(const Disk& disk, int fd, const struct stat& old, const std::st
     }
     Header header{0, 0, std::uint64_t(old.st_dev), std::uint64_t(old.st_ino), 0};
     const std::size_t length = HeaderText(header, target).size();
+    contentAt = length;
     ContentStamp stamp;
     error = CopyRange(disk, fd, 0, made.fd, length, std::nullopt, stamp);
     if (error == 0 && expected && stamp != *expected)

@@ -29,10 +29,12 @@ std::vector<std::string> JournalPlaces(const std::string& target, bool make = fa
 bool JournalExists(const std::string& target);
 
 /// Writes the journal of the file `fd`, whose state was `old` and whose path is `target`: its
-/// whole content, synced, with its folder. Gives 0 and the journal's path in `journal`, or the
-/// error number; -1 when the content read differs from `expected`.
+/// whole content, synced, with its folder. Gives 0, the journal's path in `journal` and where
+/// the content starts in it in `contentAt`, or the error number; -1 when the content read
+/// differs from `expected`.
 int WriteJournal(const Disk& disk, int fd, const struct stat& old, const std::string& target,
-                 const std::optional<ContentStamp>& expected, std::string& journal);
+                 const std::optional<ContentStamp>& expected, std::string& journal,
+                 std::uint64_t& contentAt);
 
 /// Puts the content the journal `journal` holds back into the file `fd`, synced; 0 or the error
 /// number.

@@ -47,6 +47,7 @@ struct ReplacingFile::Impl {
     ~Impl() {
         if (fd >= 0)
             ::close(fd);
+        CloseOld();
     }
 
     void Prepare();
@@ -64,6 +65,8 @@ struct ReplacingFile::Impl {
     void Reserve(int file, std::uint64_t have);
     void CheckStop();
     void Write(std::string_view bytes);
+    std::size_t ReadOld(char* into, std::size_t size, std::uint64_t offset);
+    void CloseOld();
     Replaced CommitRenaming();
     Replaced CommitInPlace();
     void Abandon();
@@ -110,6 +113,8 @@ struct ReplacingFile::Impl {
     std::string temporary;
     std::string backupCopy; // the old content, to become NAME.bak at the commit
     std::string journal;    // written in place: the old content, until the new is whole
+    std::uint64_t journalContentAt = 0;
+    int oldFd = -1; // where ReadOld reads: the file, or written in place its journal
     bool ownerKept = true;
     bool syncs = false;
     bool touched = false; // written in place: the old file has been changed

@@ -109,6 +109,22 @@ std::vector<NewDraw> JudgedAgain(const std::string& path, const HistoryIndex& hi
     return still;
 }
 
+// The history as it was, read through the replace that writes the new one: written in place,
+// the file itself soon holds the new lines, which a read of it would take for old ones.
+class OldHistory final : public ByteSource {
+public:
+    explicit OldHistory(ReplacingFile& file) : file_(file) {}
+    std::size_t Read(char* into, std::size_t size) override {
+        const std::size_t got = file_.ReadOld(into, size, at_);
+        at_ += got;
+        return got;
+    }
+
+private:
+    ReplacingFile& file_;
+    std::uint64_t at_ = 0;
+};
+
 [[noreturn]] void ThrowNotWritten(const ReplaceError& error) {
     throw SaveFailed(HistoryNotWrittenText(error), FileOfProblem(error));
 }
@@ -155,9 +171,8 @@ DrawsAdded AddDrawsToHistory(const std::string& path, const ContentStamp& judged
     options.lockHeld = true;
     try {
         ReplacingFile file(path, options);
-        HistoryFile old(path, HistoryLock::HeldByCaller);
+        OldHistory old(file);
         ApplyInsertion(old, *append.insertion, [&](std::string_view bytes) { file.Write(bytes); });
-        old.Close();
         const Replaced replaced = file.Commit();
         added.backup = replaced.backup;
         if (!replaced.ownerKept)

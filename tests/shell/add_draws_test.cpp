@@ -150,6 +150,33 @@ std::vector<FileCase> AllForms() {
     return cases;
 }
 
+#ifndef _WIN32
+// A history with another name is written in place: the new content is made from the old one as
+// it was, never from the bytes just written over it.
+TEST_P(AddDrawsForms, WrittenInPlaceComesOutTheSame) {
+    const FileCase& c = GetParam();
+    test::TempDir folder;
+    const std::string old = FileOf(c, false);
+    const std::string path = folder.Write("6x45.txt", old);
+    fs::create_hard_link(folder.Path() / "6x45.txt", folder.Path() / "other.txt");
+    AddDrawsToHistory(path, ContentStamp::Of(old), std::span(&kThird, 1), LineEnd::Lf);
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt"), FileOf(c, true));
+    EXPECT_EQ(Held(folder.Path() / "other.txt"), FileOf(c, true));
+    EXPECT_EQ(Held(folder.Path() / "6x45.txt.bak"), old);
+}
+
+// The new lines go in front of an end mark, so the bytes after them are the old file's last ones.
+TEST(AddDraws, WrittenInPlaceInFrontOfAnEndMark) {
+    test::TempDir folder;
+    const std::string old = "1 5 12 18 33 40 41\n2 3 7 19 22 31 45\n\x1a old editor's tail\n";
+    const std::string path = folder.Write("6x45.txt", old);
+    fs::create_hard_link(folder.Path() / "6x45.txt", folder.Path() / "other.txt");
+    AddDrawsToHistory(path, ContentStamp::Of(old), std::span(&kThird, 1), LineEnd::Lf);
+    EXPECT_EQ(Held(folder.Path() / "other.txt"),
+              "1 5 12 18 33 40 41\n2 3 7 19 22 31 45\n3 1 2 3 4 44 45\n\x1a old editor's tail\n");
+}
+#endif
+
 INSTANTIATE_TEST_SUITE_P(EveryForm, AddDrawsForms, ::testing::ValuesIn(AllForms()),
                          [](const auto& param) { return NameOf(param.param); });
 
