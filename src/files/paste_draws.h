@@ -110,7 +110,7 @@ public:
 
 private:
     std::size_t longest_;
-    std::string held_; // the start of a line that the piece before did not end
+    std::string held_;     // the start of a line that the piece before did not end
     bool afterCr_ = false; // the piece before ended in CR: an LF first is its line end's rest
     std::int64_t number_ = 0;
     std::int64_t tooLong_ = 0;

@@ -38,10 +38,10 @@ inline constexpr unsigned long kDiskFull = ENOSPC;
 #endif
 
 inline const char* NameOf(ReplaceStep step) {
-    static const char* const kNames[] = {
-        "Inspect", "Create", "Open",  "Reserve", "Read",   "Copy",     "Write",      "Owner",
-        "Mode",    "Sync",   "Close", "Backup",  "Rename", "Truncate", "SyncFolder", "Remove",
-        "Attributes"};
+    static const char* const kNames[] = {"Inspect", "Create",    "Open",   "Reserve",  "Read",
+                                         "Copy",    "Write",     "Owner",  "Mode",     "Sync",
+                                         "Close",   "Backup",    "Rename", "Truncate", "SyncFolder",
+                                         "Remove",  "Attributes"};
     return kNames[static_cast<int>(step)];
 }
 
