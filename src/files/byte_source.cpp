@@ -24,6 +24,8 @@ InputFile Open(const std::string& path) {
 
 std::size_t MemorySource::Read(char* into, std::size_t size) {
     const std::size_t got = std::min(size, bytes_.size() - pos_);
+    if (got == 0) // an empty view may have no data() for memcpy
+        return 0;
     std::memcpy(into, bytes_.data() + pos_, got);
     pos_ += got;
     return got;

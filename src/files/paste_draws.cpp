@@ -31,6 +31,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 // Where the next `c` stands in `text` from `from`; text.size() for none.
 std::size_t Next(std::string_view text, std::size_t from, char c) {
+    if (from >= text.size()) // an empty view may have no data() for memchr
+        return text.size();
     const void* found = std::memchr(text.data() + from, c, text.size() - from);
     return found ? std::size_t(static_cast<const char*>(found) - text.data()) : text.size();
 }

@@ -301,12 +301,14 @@ TEST_P(HostileImports, EndInTheRowsOrAMessageWithinAFewMegabytes) {
     test::TempDir dir;
     dir.Write("6x45.txt", test::ReadWhole(kData + "worked_history.txt"));
     dir.Write("paste.txt", "3 4 8 15 16 23 42\n");
+    // Made before the ordinary run: a child's peak counts this process's pages at the fork, and
+    // making a file grows them (under the address sanitizer by the whole file).
+    std::optional<NamedPipe> pipe;
+    c.make(dir.Path(), pipe);
     const test::ProgramRun ordinary =
         test::RunProgram(test::kDrawsBinary, {"import", "paste.txt"}, dir.Path(), kEnvironment);
     ASSERT_EQ(ordinary.exitCode, 0) << ordinary.err;
 
-    std::optional<NamedPipe> pipe;
-    c.make(dir.Path(), pipe);
     const std::string input =
         c.input.empty() || c.input.starts_with("/") ? c.input : (dir.Path() / c.input).string();
     const test::ProgramRun run =
