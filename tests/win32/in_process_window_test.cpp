@@ -367,7 +367,7 @@ TEST(Win32WindowHere, TabsSwitchTheViewsWhichShowFillsAndExportWrites) {
         item.pszText = text;
         item.cchTextMax = 64;
         SendMessageW(tabs, TCM_GETITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
-        EXPECT_EQ(test::Utf8(text), kViewTabs[i].Text());
+        EXPECT_EQ(test::Utf8(text), kMainViews[i].caption.Text());
     }
     const HWND views[] = {GetDlgItem(window.Main(), IDC_MEMO1),
                           GetDlgItem(window.Main(), IDC_TABLE_BETS),
