@@ -9,6 +9,7 @@
 #include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "model/model.h"
+#include "shell/main_views.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 #include "shell/window_design.h"
