@@ -81,6 +81,8 @@ public:
     void WaitBusy(JobSignal&, const std::string&, const std::function<void()>&) override {}
     void HandlePendingInput() override {}
     void CloseWindow() override {}
+    void ShowAbout() override {}
+    void OpenUrl(const std::string&) override {}
 
     std::string error;
     std::unique_ptr<ReportLayout> layout;

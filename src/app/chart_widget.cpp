@@ -12,31 +12,14 @@
 
 namespace kolomir {
 
-QColor ChartColour(ShapeRole role) {
-    switch (role) {
-    case ShapeRole::Bar:
-        return {70, 110, 180};
-    case ShapeRole::BarAbsent:
-        return {200, 120, 30};
-    case ShapeRole::Expected:
-        // The report's red.
-        return Qt::red;
-    case ShapeRole::Grid:
-        return {225, 225, 225};
-    case ShapeRole::Axis:
-    case ShapeRole::Title:
-    case ShapeRole::Legend:
-    case ShapeRole::AxisLabel:
-    case ShapeRole::Note:
-        return Qt::black;
-    }
-    return Qt::black;
+QColor ToQColor(Rgb colour) {
+    return {colour.red, colour.green, colour.blue};
 }
 
 ChartWidget::ChartWidget(const NumbersView& view, QWidget* parent) : QWidget(parent), view_(view) {
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::Window, ToQColor(kChartBackground));
     setPalette(colours);
 }
 
@@ -72,11 +55,11 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     for (const ChartShape& shape : Shapes()) {
         const QRect box(shape.x, shape.y, shape.width, shape.height);
         if (shape.kind != ShapeKind::Text) {
-            painter.fillRect(box, ChartColour(shape.role));
+            painter.fillRect(box, ToQColor(shape.Colour()));
             continue;
         }
         painter.setFont(FontOf(shape.role));
-        painter.setPen(ChartColour(shape.role));
+        painter.setPen(ToQColor(shape.Colour()));
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                          QString::fromStdString(shape.text));
     }

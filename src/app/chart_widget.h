@@ -14,8 +14,8 @@ namespace kolomir {
 
 class NumbersView;
 
-/// The colour a chart shape of `role` is painted in.
-QColor ChartColour(ShapeRole role);
+/// `colour` as Qt takes it.
+QColor ToQColor(Rgb colour);
 
 /// Paints the Numbers view's chart with QPainter, from the shapes the shell computes for the
 /// widget's size in device pixels, so that it stays sharp on a scaled screen.

@@ -10,6 +10,7 @@
 #include "app/report_view.h"
 #include "app/table_widget.h"
 #include "app/window_font.h"
+#include "shell/main_views.h"
 #include "shell/window_layout.h"
 
 #include <QCheckBox>
@@ -68,7 +69,7 @@ void TForm1::BuildControls() {
     Image_Banner->setGeometry(Place(kMainWindow.banner));
     Image_Banner->setPixmap(FittedPicture(QStringLiteral(":/pictures/banner.png"),
                                           Image_Banner->size(), devicePixelRatioF()));
-    connect(Image_Banner, &ClickableLabel::clicked, this, &TForm1::Image_BannerClick);
+    connect(Image_Banner, &ClickableLabel::clicked, this, [this] { shell_->BannerClick(); });
 
     // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
     // read-only, so Tab moves on to "Show".
@@ -82,7 +83,7 @@ void TForm1::BuildControls() {
     Button_Show->setGeometry(Place(kMainWindow.show));
     Button_Show->setFont(WindowFont(kMainWindow.fontPoints, true));
     Button_Show->setAutoDefault(false);
-    connect(Button_Show, &QPushButton::clicked, this, &TForm1::Button_ShowClick);
+    connect(Button_Show, &QPushButton::clicked, this, [this] { shell_->Show(); });
 
     Check_Shablon = new QCheckBox(QString::fromUtf8(kMainWindow.shablon.caption.Text()), client);
     Check_Shablon->setObjectName(QString::fromUtf8(kMainWindow.shablon.name));
@@ -90,10 +91,12 @@ void TForm1::BuildControls() {
 
     BuildViews(client);
     // The view's own control after the tabs; the hidden views' are passed over.
-    setTabOrder(Tabs_Views, Memo1);
-    setTabOrder(Memo1, Table_Bets);
-    setTabOrder(Table_Bets, Table_Numbers);
-    setTabOrder(Table_Numbers, Button_Show);
+    QWidget* before = Tabs_Views;
+    for (const ShownView& view : views_) {
+        setTabOrder(before, view.keyed);
+        before = view.keyed;
+    }
+    setTabOrder(before, Button_Show);
     setTabOrder(Button_Show, Check_Shablon);
     Memo1->setFocus();
     client->installEventFilter(this);
@@ -118,17 +121,39 @@ void TForm1::BuildViews(QWidget* client) {
     Tabs_Views->setExpanding(false);
     Tabs_Views->setDrawBase(false);
     Tabs_Views->setFocusPolicy(Qt::StrongFocus);
-    for (const Words& caption : kViewTabs)
-        Tabs_Views->addTab(QString::fromUtf8(caption.Text()));
+    for (const MainViewDesign& view : kMainViews) {
+        Tabs_Views->addTab(QString::fromUtf8(view.caption.Text()));
+        views_.push_back(MakeView(view.id, client));
+    }
     connect(Tabs_Views, &QTabBar::currentChanged, this,
-            [this](int index) { ShowView(MainView(index), false); });
+            [this](int index) { ShowView(kMainViews[index].id, false); });
 
-    Table_Bets = new TableWidget(shell_->Bets(), client);
-    Table_Bets->setObjectName(QStringLiteral("Table_Bets"));
-    Table_Bets->setGeometry(Place(kMainWindow.report));
-    Table_Bets->hide();
-    connect(Table_Bets, &TableWidget::copyTooLarge, this, &TForm1::OfferToSave);
+    // Shortcuts of the whole window: the keys switch the views wherever the focus is.
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this,
+            [this] { ShowView(shell_->CycleView(false), true); });
+    auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(back, &QShortcut::activated, this, [this] { ShowView(shell_->CycleView(true), true); });
+    auto* backTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    connect(backTab, &QShortcut::activated, this,
+            [this] { ShowView(shell_->CycleView(true), true); });
+}
 
+TForm1::ShownView TForm1::MakeView(MainView view, QWidget* client) {
+    switch (view) {
+    case MainView::Report:
+        // Made with the window's other controls, as the area every start shows.
+        return {view, Memo1, Memo1};
+    case MainView::Bets:
+        Table_Bets = new TableWidget(shell_->Bets(), client);
+        Table_Bets->setObjectName(QStringLiteral("Table_Bets"));
+        Table_Bets->setGeometry(Place(kMainWindow.report));
+        Table_Bets->hide();
+        connect(Table_Bets, &TableWidget::copyTooLarge, this, &TForm1::OfferToSave);
+        return {view, Table_Bets, Table_Bets};
+    case MainView::Numbers:
+        break;
+    }
     View_Numbers = new QScrollArea(client);
     View_Numbers->setObjectName(QStringLiteral("View_Numbers"));
     View_Numbers->setGeometry(Place(kMainWindow.report));
@@ -156,16 +181,8 @@ void TForm1::BuildViews(QWidget* client) {
     Label_Summary->setWordWrap(true);
     View_Numbers->setWidget(numbersParts_);
     View_Numbers->viewport()->installEventFilter(this);
-
-    // Shortcuts of the whole window: the keys switch the views wherever the focus is.
-    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    connect(next, &QShortcut::activated, this,
-            [this] { ShowView(shell_->CycleView(false), true); });
-    auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
-    connect(back, &QShortcut::activated, this, [this] { ShowView(shell_->CycleView(true), true); });
-    auto* backTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
-    connect(backTab, &QShortcut::activated, this,
-            [this] { ShowView(shell_->CycleView(true), true); });
+    // The keyboard goes to what the view shows: its table.
+    return {view, View_Numbers, Table_Numbers};
 }
 
 void TForm1::ShowView(MainView view, bool focus) {
@@ -173,19 +190,18 @@ void TForm1::ShowView(MainView view, bool focus) {
         shell_->SelectView(view);
     {
         const QSignalBlocker quiet(Tabs_Views);
-        Tabs_Views->setCurrentIndex(int(view));
+        Tabs_Views->setCurrentIndex(ViewPlace(view));
     }
-    QWidget* const shown[kMainViewCount] = {Memo1, Table_Bets, View_Numbers};
-    QWidget* const keyed[kMainViewCount] = {Memo1, Table_Bets, Table_Numbers};
+    const ShownView& shown = views_[std::size_t(ViewPlace(view))];
     // Shown before the others hide, so that the focus of a hidden one has a place to go.
-    shown[int(view)]->show();
-    for (int i = 0; i < kMainViewCount; ++i)
-        if (i != int(view))
-            shown[i]->hide();
+    shown.shown->show();
+    for (const ShownView& other : views_)
+        if (other.id != view)
+            other.shown->hide();
     if (view == MainView::Numbers)
         LayOutNumbers();
     if (focus)
-        keyed[int(view)]->setFocus(Qt::TabFocusReason);
+        shown.keyed->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::LayOut() {
@@ -198,9 +214,8 @@ void TForm1::LayOut() {
                          {kMainWindow.outerWidth, kMainWindow.outerHeight - bar});
     Image_Banner->setGeometry(Place(layout.banner));
     Tabs_Views->setGeometry(Place(layout.tabs));
-    for (QWidget* view : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Table_Bets),
-                          static_cast<QWidget*>(View_Numbers)})
-        view->setGeometry(Place(layout.view));
+    for (const ShownView& view : views_)
+        view.shown->setGeometry(Place(layout.view));
     Button_Show->setGeometry(Place(layout.show));
     Check_Shablon->setGeometry(Place(layout.shablon));
     LayOutNumbers();
@@ -257,7 +272,7 @@ void TForm1::AddMenuItem(QWidget* menu, const MenuItemDesign& item) {
     action->setEnabled(item.enabledAtStart);
     menu->addAction(action);
     connect(action, &QAction::triggered, this,
-            [this, command = item.command] { Command(command); });
+            [this, command = item.command] { shell_->Do(command); });
     menuItems_[item.command] = action;
 }
 

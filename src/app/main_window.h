@@ -29,7 +29,9 @@
 //                   shell's TableViews, Chart_Numbers (chart_widget.cpp) over its chart
 //   Export...       WindowShell::Export: the current table view's CSV -> ExportTable
 //   a long job      busy_run.cpp: the busy dialog and its Stop, until the job ends
-//   Forum, banner   the URL opener (seams.cpp);  About... -> TAboutForm (about_dialog.cpp), modal
+//   the menu        WindowShell::Do (shell/window_shell.cpp) runs every item; Forum and the
+//                   banner come back as OpenUrl (the URL opener, seams.cpp), About... as
+//                   ShowAbout -> TAboutForm (about_dialog.cpp), modal
 // clang-format on
 //
 // The literal check run that the fast one must match is report/literal_check.cpp. Each command
@@ -47,6 +49,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -84,30 +87,23 @@ public:
     /// Enables or disables "Show" and then "Шаблон".
     void ShowHide_Instrument(bool value) override;
 
-public slots:
-    /// File > Open: picks a bet list and reads it.
-    void Menu_OpenClick();
-    /// File > Save report: writes the report shown to a file the user picks.
-    void Menu_SaveReportClick();
-    /// File > Exit: closes the window, which ends the program.
-    void Menu_ExitClick();
-    /// About...: shows the About dialog modally.
-    void Menu_AboutClick();
-    /// Forum: opens Url_Forum.
-    void Menu_ForumClick();
-    /// The banner: opens Url_Banner.
-    void Image_BannerClick();
-    /// Show: runs the check into the report area.
-    void Button_ShowClick();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A view of the view area: the control that shows it, and the one that takes the keyboard.
+    struct ShownView {
+        MainView id;
+        QWidget* shown;
+        QWidget* keyed;
+    };
+
     void BuildControls();
     void BuildViews(QWidget* client);
+    // Makes the control of `view`, hidden.
+    ShownView MakeView(MainView view, QWidget* client);
     // Places the controls for the client area's size, as the shell's layout says.
     void LayOut();
     // Places the Numbers view's parts for its width.
@@ -116,7 +112,6 @@ private:
     void ShowView(MainView view, bool focus);
     void BuildMenu();
     void AddMenuItem(QWidget* menu, const MenuItemDesign& item);
-    void Command(MenuCommand command);
     void FormCreate();
     void OfferToSave(quint64 bytes);
     std::optional<std::string> PickFile(QFileDialog& chooser, const FileDialogDesign& dialog,
@@ -143,6 +138,8 @@ private:
                   const std::function<void()>& stop) override;
     void HandlePendingInput() override;
     void CloseWindow() override;
+    void ShowAbout() override;
+    void OpenUrl(const std::string& url) override;
 
     Seams seams_;
     QString programPath_;
@@ -152,6 +149,8 @@ private:
 
     ReportView* Memo1 = nullptr;
     QTabBar* Tabs_Views = nullptr;
+    // The views of the shell's list, in its order.
+    std::vector<ShownView> views_;
     TableWidget* Table_Bets = nullptr;
     // The Numbers view scrolls as a whole when its parts do not fit.
     QScrollArea* View_Numbers = nullptr;

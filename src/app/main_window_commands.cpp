@@ -11,7 +11,6 @@
 #include "app/report_view.h"
 #include "app/table_widget.h"
 #include "platform/read_version.h"
-#include "shell/urls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,68 +38,8 @@ void TForm1::ShowHide_Instrument(bool value) {
     Check_Shablon->setEnabled(value);
 }
 
-void TForm1::Command(MenuCommand command) {
-    switch (command) {
-    case MenuCommand::Open:
-        Menu_OpenClick();
-        return;
-    case MenuCommand::SaveReport:
-        Menu_SaveReportClick();
-        return;
-    case MenuCommand::Export:
-        shell_->Export();
-        return;
-    case MenuCommand::Exit:
-        Menu_ExitClick();
-        return;
-    case MenuCommand::Forum:
-        Menu_ForumClick();
-        return;
-    case MenuCommand::About:
-        Menu_AboutClick();
-        return;
-    case MenuCommand::AddDraw:
-        shell_->AddDraw();
-        return;
-    case MenuCommand::PasteDraws:
-        shell_->PasteDraws();
-        return;
-    case MenuCommand::None:
-        return;
-    }
-}
-
-void TForm1::Menu_SaveReportClick() {
-    shell_->SaveReport();
-}
-
 void TForm1::OfferToSave(quint64 bytes) {
     shell_->CopyRefused(bytes);
-}
-
-void TForm1::Menu_OpenClick() {
-    shell_->Open();
-}
-
-void TForm1::Menu_ExitClick() {
-    close();
-}
-
-void TForm1::Menu_AboutClick() {
-    if (aboutForm_ != nullptr)
-        static_cast<void>(aboutForm_->exec());
-}
-
-void TForm1::Menu_ForumClick() {
-    seams_.openUrl(QUrl(QString::fromUtf8(Url_Forum)));
-}
-
-void TForm1::Image_BannerClick() {
-    seams_.openUrl(QUrl(QString::fromUtf8(Url_Banner)));
-}
-
-void TForm1::Button_ShowClick() {
-    shell_->Show();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -220,19 +159,28 @@ void TForm1::CloseWindow() {
     close();
 }
 
+void TForm1::ShowAbout() {
+    if (aboutForm_ != nullptr)
+        static_cast<void>(aboutForm_->exec());
+}
+
+void TForm1::OpenUrl(const std::string& url) {
+    seams_.openUrl(QUrl(QString::fromStdString(url)));
+}
+
 void TForm1::ViewsChanged() {
     Table_Bets->Refresh();
     Table_Numbers->Refresh();
     Chart_Numbers->update();
     const NumbersView& numbers = shell_->Numbers();
-    const auto pairs = [](TextId heading, const std::vector<NumberPair>& list) {
-        QString text = QString::fromUtf8(Tr(heading));
-        for (const NumberPair& pair : list)
-            text += QLatin1Char('\n') + QString::fromStdString(PairText(pair));
+    const auto lines = [](const PairList& list) {
+        QString text = QString::fromStdString(list.heading);
+        for (const std::string& line : list.lines)
+            text += QLatin1Char('\n') + QString::fromStdString(line);
         return text;
     };
-    Label_PairsMost->setText(pairs(TextId::PairsMost, numbers.MostTogether()));
-    Label_PairsLeast->setText(pairs(TextId::PairsLeast, numbers.LeastTogether()));
+    Label_PairsMost->setText(lines(numbers.Pairs(true)));
+    Label_PairsLeast->setText(lines(numbers.Pairs(false)));
     QStringList summary;
     for (const std::string& line : numbers.Summary())
         summary << QString::fromStdString(line);

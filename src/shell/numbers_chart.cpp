@@ -299,6 +299,26 @@ private:
 
 } // namespace
 
+Rgb ChartColour(ShapeRole role) {
+    switch (role) {
+    case ShapeRole::Bar:
+        return {70, 110, 180};
+    case ShapeRole::BarAbsent:
+        return {200, 120, 30};
+    case ShapeRole::Expected:
+        return {255, 0, 0};
+    case ShapeRole::Grid:
+        return {225, 225, 225};
+    case ShapeRole::Axis:
+    case ShapeRole::Title:
+    case ShapeRole::Legend:
+    case ShapeRole::AxisLabel:
+    case ShapeRole::Note:
+        break;
+    }
+    return {0, 0, 0};
+}
+
 std::vector<ChartShape> NumbersChart(const NumberStats& stats, int width, int height, double scale,
                                      const ChartFonts& fonts, std::string_view decimalSeparator) {
     return ChartMaker(stats, width, height, scale, fonts, decimalSeparator).Make();

@@ -49,6 +49,21 @@ enum class ShapeRole {
     Note,      ///< in place of the bars when there is nothing to show
 };
 
+/// A colour as a screen shows it: red, green and blue, 0..255 each.
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+/// The chart's area behind the shapes.
+inline constexpr Rgb kChartBackground{255, 255, 255};
+
+/// The colour of the shapes of `role`: a rectangle's or a line's fill, a text's ink. The
+/// expected count is the report's red.
+Rgb ChartColour(ShapeRole role);
+
 struct ChartShape {
     ShapeKind kind = ShapeKind::Rectangle;
     ShapeRole role = ShapeRole::Bar;
@@ -59,6 +74,8 @@ struct ChartShape {
     int width = 0;
     int height = 0;
     std::string text; ///< UTF-8, for a text
+    /// The colour it is painted in: ChartColour of its role.
+    Rgb Colour() const { return ChartColour(role); }
     bool operator==(const ChartShape&) const = default;
 };
 

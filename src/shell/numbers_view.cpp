@@ -171,6 +171,13 @@ void NumbersView::Present(std::shared_ptr<const NumberStats> stats, const Expect
     table_.Present(std::make_shared<const NumbersTable>(stats_, separator_));
 }
 
+PairList NumbersView::Pairs(bool most) const {
+    PairList list{std::string(Tr(most ? TextId::PairsMost : TextId::PairsLeast)), {}};
+    for (const NumberPair& pair : most ? most_ : least_)
+        list.lines.push_back(PairText(pair));
+    return list;
+}
+
 std::vector<std::string> NumbersView::Summary() const {
     return SummaryLines(*stats_, expected_, actual_, separator_);
 }

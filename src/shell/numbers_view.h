@@ -64,6 +64,14 @@ std::vector<NumberPair> PairsTogether(const NumberStats& stats, bool most, std::
 /// A pair as the view lists it: "7 and 21: 112 times".
 std::string PairText(const NumberPair& pair);
 
+/// A list of pairs as the view shows it, in the current language: a heading, then a pair a
+/// line (PairText).
+struct PairList {
+    std::string heading;
+    std::vector<std::string> lines;
+    bool operator==(const PairList&) const = default;
+};
+
 /// The summary's sentences, each a paragraph: the draws and the count a fair draw gives each
 /// number; the fairness test in one sentence with its p-value; that past draws do not change
 /// the next draw's odds; the game's expected return; and beside it the bets' own return from
@@ -91,6 +99,8 @@ public:
     /// The ten pairs drawn together most often, and least often.
     const std::vector<NumberPair>& MostTogether() const { return most_; }
     const std::vector<NumberPair>& LeastTogether() const { return least_; }
+    /// The list of the pairs drawn together most often (`most`), or least often.
+    PairList Pairs(bool most) const;
     /// The summary, in the current language.
     std::vector<std::string> Summary() const;
     /// The chart for an area of `width` × `height` device pixels at `scale`.

@@ -78,8 +78,12 @@ public:
     /// Handles the input that came while the window was held; the shell is still busy, so
     /// a click on "Show" among it starts nothing.
     virtual void HandlePendingInput() = 0;
-    /// Closes the main window: a close that waited for a run to stop.
+    /// Closes the main window: File > Exit, or a close that waited for a run to stop.
     virtual void CloseWindow() = 0;
+    /// Shows the About dialog modally over the main window.
+    virtual void ShowAbout() = 0;
+    /// Opens `url` in the desktop's web browser; whether it opened is not reported.
+    virtual void OpenUrl(const std::string& url) = 0;
 };
 
 } // namespace kolomir

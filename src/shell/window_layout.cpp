@@ -6,11 +6,6 @@
 
 namespace kolomir {
 
-MainView CycledView(MainView current, bool backwards) {
-    const int step = backwards ? kMainViewCount - 1 : 1;
-    return MainView((int(current) + step) % kMainViewCount);
-}
-
 MainWindowLayout LayOutMainWindow(ClientSize client, ClientSize defaultClient) {
     const int wider = std::max(0, client.width - defaultClient.width);
     const int taller = std::max(0, client.height - defaultClient.height);

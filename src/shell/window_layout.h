@@ -12,19 +12,11 @@
 
 namespace kolomir {
 
-/// The views of the main window, in the order of their tabs.
+/// The views of the main window; main_views.h lists them.
 enum class MainView { Report, Bets, Numbers };
-inline constexpr int kMainViewCount = 3;
 
-/// The tabs' captions, in the order of MainView.
-inline constexpr Words kViewTabs[kMainViewCount] = {TextId::TabReport, TextId::TabBets,
-                                                    TextId::TabNumbers};
 /// The tab bar's name, as tests find it.
 inline constexpr std::string_view kViewTabsName = "Tabs_Views";
-
-/// The view after `current` (Ctrl+Tab), or before it (`backwards`, Ctrl+Shift+Tab); the last
-/// is followed by the first.
-MainView CycledView(MainView current, bool backwards);
 
 /// A size in pixels at 96 dpi.
 struct ClientSize {

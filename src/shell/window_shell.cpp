@@ -15,9 +15,11 @@
 #include "shell/bets_table.h"
 #include "shell/copy_limit.h"
 #include "shell/error_box_text.h"
+#include "shell/main_views.h"
 #include "shell/messages.h"
 #include "shell/save_report.h"
 #include "shell/texts.h"
+#include "shell/urls.h"
 
 #include <exception>
 #include <utility>
@@ -125,6 +127,44 @@ void WindowShell::Command(const std::function<void()>& command) {
     }
 }
 
+void WindowShell::Do(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::Open:
+        Open();
+        return;
+    case MenuCommand::SaveReport:
+        SaveReport();
+        return;
+    case MenuCommand::Export:
+        Export();
+        return;
+    case MenuCommand::Exit:
+        // As the close button: a job under way is stopped first, and the window closes once
+        // it has ended.
+        if (CloseRequested())
+            front_.CloseWindow();
+        return;
+    case MenuCommand::Forum:
+        front_.OpenUrl(Url_Forum);
+        return;
+    case MenuCommand::About:
+        front_.ShowAbout();
+        return;
+    case MenuCommand::AddDraw:
+        AddDraw();
+        return;
+    case MenuCommand::PasteDraws:
+        PasteDraws();
+        return;
+    case MenuCommand::None:
+        return;
+    }
+}
+
+void WindowShell::BannerClick() {
+    front_.OpenUrl(Url_Banner);
+}
+
 bool WindowShell::CloseRequested() {
     if (!busy_)
         return true;
@@ -158,15 +198,8 @@ void WindowShell::PresentBets(std::shared_ptr<const BetsTable> table) {
 }
 
 const TableView* WindowShell::CurrentTable() const {
-    switch (view_) {
-    case MainView::Bets:
-        return &bets_;
-    case MainView::Numbers:
-        return &numbers_.Table();
-    case MainView::Report:
-        break;
-    }
-    return nullptr;
+    const MainViewDesign& view = ViewDesign(view_);
+    return view.table ? view.table(*this) : nullptr;
 }
 
 bool WindowShell::ExportEnabled() const {

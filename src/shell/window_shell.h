@@ -87,6 +87,12 @@ public:
     /// The creation of the main window from the version on: the caption, the report controls
     /// disabled, the window's size, the tables and the draw history of the working folder.
     void FormCreate(const std::optional<FileVersion>& version);
+    /// The menu item of `command`, picked by the player: each does what its member below says;
+    /// Exit closes the window as its close button does, Forum opens the forum's address and
+    /// About... shows the About dialog. None, or a number that is no command, does nothing.
+    void Do(MenuCommand command);
+    /// The banner, clicked: opens its address.
+    void BannerClick();
     /// File > Open: picks a bet list and reads it off the window's thread; the list takes the
     /// place of the one before only when it was read whole.
     void Open();
@@ -130,8 +136,10 @@ public:
     void Stop();
     /// The Bets view: the accounts of the latest whole "Show", empty before any.
     TableView& Bets() { return bets_; }
+    const TableView& Bets() const { return bets_; }
     /// The Numbers view: the history's numbers from start-up on.
     NumbersView& Numbers() { return numbers_; }
+    const NumbersView& Numbers() const { return numbers_; }
     /// The caption of the error boxes.
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     /// Runs `command`; an error it raises ends it and shows the error box, and the window

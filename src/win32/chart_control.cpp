@@ -21,25 +21,8 @@ LOGFONTW TitleOf(HFONT font) {
 
 } // namespace
 
-COLORREF ChartColour(ShapeRole role) {
-    switch (role) {
-    case ShapeRole::Bar:
-        return RGB(70, 110, 180);
-    case ShapeRole::BarAbsent:
-        return RGB(200, 120, 30);
-    case ShapeRole::Expected:
-        // The report's red.
-        return RGB(255, 0, 0);
-    case ShapeRole::Grid:
-        return RGB(225, 225, 225);
-    case ShapeRole::Axis:
-    case ShapeRole::Title:
-    case ShapeRole::Legend:
-    case ShapeRole::AxisLabel:
-    case ShapeRole::Note:
-        return RGB(0, 0, 0);
-    }
-    return RGB(0, 0, 0);
+COLORREF ToColorRef(Rgb colour) {
+    return RGB(colour.red, colour.green, colour.blue);
 }
 
 void ChartControl::Register(HINSTANCE instance) {
@@ -94,19 +77,19 @@ std::vector<ChartShape> ChartControl::Shapes() const {
 }
 
 void ChartControl::Paint(HDC dc, const RECT& client) const {
-    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkColor(dc, ToColorRef(kChartBackground));
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
     SetBkMode(dc, TRANSPARENT);
     const HGDIOBJ oldFont = SelectObject(dc, font_);
     for (const ChartShape& shape : Shapes()) {
         RECT box{shape.x, shape.y, shape.x + shape.width, shape.y + shape.height};
         if (shape.kind != ShapeKind::Text) {
-            SetBkColor(dc, ChartColour(shape.role));
+            SetBkColor(dc, ToColorRef(shape.Colour()));
             ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, nullptr, 0, nullptr);
             continue;
         }
         SelectObject(dc, FontOf(shape.role));
-        SetTextColor(dc, ChartColour(shape.role));
+        SetTextColor(dc, ToColorRef(shape.Colour()));
         std::wstring text = Wide(shape.text);
         DrawTextW(dc, text.data(), int(text.size()), &box,
                   DT_LEFT | DT_TOP | DT_NOCLIP | DT_NOPREFIX);

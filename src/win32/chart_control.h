@@ -15,8 +15,8 @@ class NumbersView;
 
 namespace kolomir::win32 {
 
-/// The colour a chart shape of `role` is painted in.
-COLORREF ChartColour(ShapeRole role);
+/// `colour` as GDI takes it.
+COLORREF ToColorRef(Rgb colour);
 
 /// The Numbers view's chart drawn with GDI, from the shapes the shell computes for the
 /// control's size in device pixels at the screen's scale, so that it is sharp at any dpi; through

@@ -4,6 +4,7 @@
 
 #include "platform/read_version.h"
 #include "platform/utf16.h"
+#include "shell/main_views.h"
 #include "shell/numbers_view.h"
 #include "win32/control_ids.h"
 
@@ -105,25 +106,42 @@ void TForm1::BuildControls() {
                           IDC_BUTTON_SHOW, boldFont_.Handle());
     Check_Shablon = Control(window_, L"BUTTON", kMainWindow.shablon, BS_AUTOCHECKBOX | WS_TABSTOP,
                             IDC_CHECK_SHABLON, font_.Handle());
+    BuildViews(memo);
+    SetFocus(Memo1->Handle());
+}
+
+void TForm1::BuildViews(const RECT& frame) {
     // The tab bar is no Tab stop: Tab goes from the view to "Show" as before, and Ctrl+Tab or
     // the mouse picks a view.
     const ControlDesign tabs{kViewTabsName, kTabsFrame, ""};
     Tabs_Views = Control(window_, WC_TABCONTROLW, tabs, WS_CLIPSIBLINGS, IDC_TABS, font_.Handle());
-    for (int i = 0; i < kMainViewCount; ++i) {
-        std::wstring caption = Wide(kViewTabs[i].Text());
+    const auto offer = [this](std::uint64_t bytes) { OfferToSave(bytes); };
+    for (const MainViewDesign& view : kMainViews) {
+        std::wstring caption = Wide(view.caption.Text());
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
-        SendMessageW(Tabs_Views, TCM_INSERTITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+        SendMessageW(Tabs_Views, TCM_INSERTITEMW, WPARAM(views_.size()),
+                     reinterpret_cast<LPARAM>(&item));
+        switch (view.id) {
+        case MainView::Report:
+            views_.push_back({view.id, Memo1->Handle(), Memo1->Handle()});
+            break;
+        case MainView::Bets:
+            Table_Bets = std::make_unique<TableControl>(window_, IDC_TABLE_BETS, frame,
+                                                        font_.Handle(), shell_->Bets(), offer);
+            views_.push_back({view.id, Table_Bets->Handle(), Table_Bets->Handle()});
+            break;
+        case MainView::Numbers:
+            Pane_Numbers = std::make_unique<NumbersPane>(window_, IDC_NUMBERS_PANE, frame,
+                                                         font_.Handle(), shell_->Numbers(), offer);
+            // The keyboard goes to what the view shows: its table.
+            views_.push_back({view.id, Pane_Numbers->Handle(), Pane_Numbers->Table()});
+            break;
+        }
+        if (views_.size() > 1)
+            ShowWindow(views_.back().shown, SW_HIDE);
     }
-    Table_Bets = std::make_unique<TableControl>(
-        window_, IDC_TABLE_BETS, memo, font_.Handle(), shell_->Bets(),
-        [this](std::uint64_t bytes) { OfferToSave(bytes); });
-    Pane_Numbers = std::make_unique<NumbersPane>(
-        window_, IDC_NUMBERS_PANE, memo, font_.Handle(), shell_->Numbers(),
-        [this](std::uint64_t bytes) { OfferToSave(bytes); });
-    ShowWindow(Table_Bets->Handle(), SW_HIDE);
-    SetFocus(Memo1->Handle());
 }
 
 void TForm1::LayOut() {
@@ -151,24 +169,21 @@ void TForm1::LayOut() {
     };
     place(Image_Banner, layout.banner);
     place(Tabs_Views, layout.tabs);
-    place(Memo1->Handle(), layout.view);
-    place(Table_Bets->Handle(), layout.view);
-    place(Pane_Numbers->Handle(), layout.view);
+    for (const ShownView& view : views_)
+        place(view.shown, layout.view);
     place(Button_Show, layout.show);
     place(Check_Shablon, layout.shablon);
     InvalidateRect(Image_Banner, nullptr, FALSE);
 }
 
 void TForm1::ShowView(MainView view) {
-    SendMessageW(Tabs_Views, TCM_SETCURSEL, WPARAM(view), 0);
-    const HWND views[] = {Memo1->Handle(), Table_Bets->Handle(), Pane_Numbers->Handle()};
-    const HWND shown = views[int(view)];
-    ShowWindow(shown, SW_SHOW);
-    for (const HWND other : views)
-        if (other != shown)
-            ShowWindow(other, SW_HIDE);
-    // The keyboard goes to what the view shows: the Numbers view's table.
-    focus_ = view == MainView::Numbers ? Pane_Numbers->Table() : shown;
+    SendMessageW(Tabs_Views, TCM_SETCURSEL, WPARAM(ViewPlace(view)), 0);
+    const ShownView& shown = views_[std::size_t(ViewPlace(view))];
+    ShowWindow(shown.shown, SW_SHOW);
+    for (const ShownView& other : views_)
+        if (other.id != view)
+            ShowWindow(other.shown, SW_HIDE);
+    focus_ = shown.keyed;
     SetFocus(focus_);
 }
 
@@ -269,7 +284,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_NOTIFY: {
         const auto* note = reinterpret_cast<const NMHDR*>(l);
         if (note->hwndFrom == Tabs_Views && note->code == TCN_SELCHANGE) {
-            const auto view = MainView(SendMessageW(Tabs_Views, TCM_GETCURSEL, 0, 0));
+            const auto view = kMainViews[SendMessageW(Tabs_Views, TCM_GETCURSEL, 0, 0)].id;
             shell_->SelectView(view);
             ShowView(view);
             return 0;
@@ -318,37 +333,11 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
 
 void TForm1::Command(int id) {
     if (id == IDC_IMAGE_BANNER)
-        Image_BannerClick();
+        shell_->BannerClick();
     else if (id == IDC_BUTTON_SHOW)
-        Button_ShowClick();
-    switch (MenuCommand(id)) {
-    case MenuCommand::Open:
-        Menu_OpenClick();
-        return;
-    case MenuCommand::SaveReport:
-        Menu_SaveReportClick();
-        return;
-    case MenuCommand::Export:
-        Menu_ExportClick();
-        return;
-    case MenuCommand::Exit:
-        Menu_ExitClick();
-        return;
-    case MenuCommand::Forum:
-        Menu_ForumClick();
-        return;
-    case MenuCommand::About:
-        Menu_AboutClick();
-        return;
-    case MenuCommand::AddDraw:
-        shell_->AddDraw();
-        return;
-    case MenuCommand::PasteDraws:
-        shell_->PasteDraws();
-        return;
-    case MenuCommand::None:
-        return;
-    }
+        shell_->Show();
+    else
+        shell_->Do(MenuCommand(id));
 }
 
 void TForm1::TakeAnswer(const COPYDATASTRUCT& data) {

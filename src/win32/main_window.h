@@ -25,7 +25,9 @@
 //                   the shell presented;  Export... -> WindowShell::Export of the view's table
 //   a long job      WaitPainting up to the threshold, then WaitBusy: the busy dialog
 //                   (busy_dialog.cpp) and its Stop, until the job ends
-//   Forum, banner   ShellExecuteW;  About... -> TAboutForm (about_dialog.cpp), modal
+//   the menu        WindowShell::Do runs every item; Forum and the banner come back as OpenUrl
+//                   (ShellExecuteW), About... as ShowAbout -> TAboutForm (about_dialog.cpp),
+//                   modal
 // clang-format on
 //
 // Every command runs inside WindowShell::Guard, whose error box is a MessageBoxW captioned with
@@ -47,6 +49,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kolomir::win32 {
 
@@ -84,7 +87,16 @@ private:
                                         std::wstring& last);
     friend LRESULT CALLBACK OwnedProcedure<TForm1>(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    // A view of the view area: the control that shows it, and the one that takes the keyboard.
+    struct ShownView {
+        MainView id;
+        HWND shown;
+        HWND keyed;
+    };
+
     void BuildControls();
+    // Makes the tab bar and a control for each view of the shell's list, the first shown.
+    void BuildViews(const RECT& frame);
     void BuildMenu();
     // Places the controls for the client area's present size, by the shell's rule.
     void LayOut();
@@ -95,15 +107,6 @@ private:
     void OfferToSave(std::uint64_t bytes);
     void TakeAnswer(const COPYDATASTRUCT& data);
     void DrawShow(const DRAWITEMSTRUCT& item) const;
-
-    void Menu_OpenClick();
-    void Menu_SaveReportClick();
-    void Menu_ExportClick();
-    void Menu_ExitClick();
-    void Menu_AboutClick();
-    void Menu_ForumClick();
-    void Image_BannerClick();
-    void Button_ShowClick();
 
     // What the shell asks of this window.
     void ShowError(const std::string& title, const std::string& text) override;
@@ -126,6 +129,8 @@ private:
                   const std::function<void()>& stop) override;
     void HandlePendingInput() override;
     void CloseWindow() override;
+    void ShowAbout() override;
+    void OpenUrl(const std::string& url) override;
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
@@ -149,6 +154,8 @@ private:
     HWND Tabs_Views = nullptr;
     std::unique_ptr<TableControl> Table_Bets;
     std::unique_ptr<NumbersPane> Pane_Numbers;
+    // The views of the shell's list, in its order.
+    std::vector<ShownView> views_;
     HWND Button_Show = nullptr;
     // Menu_File and its items, Menu_Forum and Menu_About, made from the design; the items are
     // found by their commands' numbers.

@@ -3,7 +3,6 @@
 // The commands of the main window, and what it does for the shell that decides them.
 #include "win32/main_window.h"
 
-#include "shell/urls.h"
 #include "win32/about_dialog.h"
 #include "win32/add_draw_dialog.h"
 #include "win32/busy_dialog.h"
@@ -19,12 +18,6 @@
 namespace kolomir::win32 {
 
 namespace {
-
-// Opens `url` with the desktop's default handler; the outcome is not reported.
-void OpenUrl(const char* url) {
-    static_cast<void>(
-        ShellExecuteW(nullptr, nullptr, Wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-}
 
 // The filters of `dialog` as the common dialogs take them: pairs of a shown name and its
 // pattern, each ended by a zero, the whole ended by one more.
@@ -44,41 +37,8 @@ constexpr std::size_t kPathRoom = 32768;
 
 } // namespace
 
-void TForm1::Menu_OpenClick() {
-    shell_->Open();
-}
-
-void TForm1::Menu_SaveReportClick() {
-    shell_->SaveReport();
-}
-
-void TForm1::Menu_ExportClick() {
-    shell_->Export();
-}
-
 void TForm1::OfferToSave(std::uint64_t bytes) {
     shell_->CopyRefused(bytes);
-}
-
-void TForm1::Menu_ExitClick() {
-    SendMessageW(window_, WM_CLOSE, 0, 0);
-}
-
-void TForm1::Menu_AboutClick() {
-    if (aboutForm_ != nullptr)
-        static_cast<void>(aboutForm_->ShowModal());
-}
-
-void TForm1::Menu_ForumClick() {
-    OpenUrl(Url_Forum);
-}
-
-void TForm1::Image_BannerClick() {
-    OpenUrl(Url_Banner);
-}
-
-void TForm1::Button_ShowClick() {
-    shell_->Show();
 }
 
 void TForm1::ShowError(const std::string& title, const std::string& text) {
@@ -208,6 +168,16 @@ void TForm1::HandlePendingInput() {
 void TForm1::CloseWindow() {
     if (window_ != nullptr)
         DestroyWindow(window_);
+}
+
+void TForm1::ShowAbout() {
+    if (aboutForm_ != nullptr)
+        static_cast<void>(aboutForm_->ShowModal());
+}
+
+void TForm1::OpenUrl(const std::string& url) {
+    static_cast<void>(
+        ShellExecuteW(nullptr, nullptr, Wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
 }
 
 // The window has no place for the Bets and Numbers views yet.

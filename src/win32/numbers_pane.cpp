@@ -92,15 +92,16 @@ int NumbersPane::DrawSummary(HDC dc, RECT box, bool draw) const {
 
 void NumbersPane::DrawPairs(HDC dc, const Frame& frame, bool most) const {
     int y = frame.top - top_;
+    const PairList list = view_.Pairs(most);
     SelectObject(dc, bold_.Handle());
-    const std::wstring heading = Wide(Tr(most ? TextId::PairsMost : TextId::PairsLeast));
+    const std::wstring heading = Wide(list.heading);
     RECT box{frame.left, y, frame.left + frame.width, y + lineHeight_};
     DrawTextW(dc, heading.c_str(), int(heading.size()), &box,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(dc, font_);
-    for (const NumberPair& pair : most ? view_.MostTogether() : view_.LeastTogether()) {
+    for (const std::string& pair : list.lines) {
         y += lineHeight_;
-        const std::wstring text = Wide(PairText(pair));
+        const std::wstring text = Wide(pair);
         RECT line{frame.left, y, frame.left + frame.width, y + lineHeight_};
         DrawTextW(dc, text.c_str(), int(text.size()), &line,
                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "app/report_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
             boxShown = true;
         };
     const kolomir::StartedProgram program(seams, QApplication::applicationFilePath());
-    program.form->Menu_OpenClick();
+    program.form->findChild<QAction*>(QStringLiteral("Menu_Open"))->trigger();
     program.form->findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();
     const kolomir::ReportArea& area =
         program.form->findChild<kolomir::ReportView*>(QStringLiteral("Memo1"))->Area();

@@ -10,6 +10,7 @@
 #include "app/window_font.h"
 
 #include "app/report_view.h"
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QPushButton>
@@ -44,7 +45,7 @@ int main(int argc, char* argv[]) {
     kolomir::TForm1& Form1 = *program.form;
     kolomir::TAboutForm* AboutForm = program.about;
     Form1.show();
-    Form1.Menu_OpenClick();
+    Form1.findChild<QAction*>(QStringLiteral("Menu_Open"))->trigger();
     Form1.findChild<QPushButton*>(QStringLiteral("Button_Show"))->click();
     const kolomir::ReportStore& report =
         *Form1.findChild<kolomir::ReportView*>(QStringLiteral("Memo1"))->Area().Report();
@@ -80,7 +81,7 @@ int main(int argc, char* argv[]) {
             AboutForm->done(QDialog::Accepted);
             QApplication::quit();
         });
-        Form1.Menu_AboutClick();
+        Form1.findChild<QAction*>(QStringLiteral("Menu_About"))->trigger();
     });
     QApplication::exec();
     return saved ? 0 : 1;

@@ -93,14 +93,15 @@ private slots:
             // The bar's inside, off the expected line that crosses it.
             for (const int y : {shape.y + 1, shape.y + shape.height - 2}) {
                 const QColor seen = DevicePixel(image, shape.x + shape.width / 2, y);
-                if (seen == ChartColour(ShapeRole::Expected))
+                if (seen == ToQColor(ChartColour(ShapeRole::Expected)))
                     continue;
-                QCOMPARE(seen, ChartColour(shape.role));
+                QCOMPARE(seen, ToQColor(shape.Colour()));
             }
             // Beside a bar, the gap to the next is background, or the lines across it.
             const QColor beside = DevicePixel(image, shape.x - 1, shape.y + shape.height / 2);
-            QVERIFY2(beside == QColor(Qt::white) || beside == ChartColour(ShapeRole::Grid) ||
-                         beside == ChartColour(ShapeRole::Expected),
+            QVERIFY2(beside == QColor(Qt::white) ||
+                         beside == ToQColor(ChartColour(ShapeRole::Grid)) ||
+                         beside == ToQColor(ChartColour(ShapeRole::Expected)),
                      qPrintable(beside.name()));
         }
         QVERIFY(bars >= 6);

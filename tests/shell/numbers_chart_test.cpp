@@ -12,6 +12,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kolomir {
@@ -221,6 +222,21 @@ TEST(Chart, SpeaksTheCurrentLanguage) {
     EXPECT_EQ(texts,
               (std::set<std::string>{"Сколько раз выпадало каждое число за 100 тиражей",
                                      "ожидалось: 13,3", "давно не выпадали: от 23 тиражей"}));
+}
+
+// The legend tells the bars, the long-absent bars and the expected line apart by colour alone,
+// and nothing is painted in the background's colour, where it would not show.
+TEST(Chart, ColoursTellTheRolesApartAndStandOutOfTheBackground) {
+    const ShapeRole told[] = {ShapeRole::Bar, ShapeRole::BarAbsent, ShapeRole::Expected,
+                              ShapeRole::Grid};
+    std::set<std::tuple<int, int, int>> colours{
+        {kChartBackground.red, kChartBackground.green, kChartBackground.blue}};
+    for (const ShapeRole role : told) {
+        const Rgb colour = ChartColour(role);
+        EXPECT_TRUE(colours.insert({colour.red, colour.green, colour.blue}).second) << int(role);
+    }
+    for (const ChartShape& shape : NumbersChart(Story(), 900, 320, 1.0, Fonts(1.0)))
+        EXPECT_NE(shape.Colour(), kChartBackground) << shape.text;
 }
 
 } // namespace

@@ -208,6 +208,25 @@ TEST(Pairs, TheTenDrawnTogetherMostAndLeastWithTiesInTheNumbersOrder) {
     EXPECT_EQ(PairText({1, 44, 1}), "1 и 44: 1 раз");
 }
 
+// The lists as both windows show them: a heading, then the view's pairs, in the language of the
+// moment.
+TEST(Pairs, TheViewsListsAreAHeadingAndALineAPair) {
+    NumbersView view;
+    view.Present(StatsOf(ThirtyDraws()), {549, 1000}, ".");
+    const PairList most = view.Pairs(true);
+    EXPECT_EQ(most.heading, "Drawn together most often");
+    ASSERT_EQ(most.lines.size(), 10u);
+    EXPECT_EQ(most.lines.front(), "2 and 3: 30 times");
+    EXPECT_EQ(most.lines.back(), "1 and 5: 29 times");
+    const PairList least = view.Pairs(false);
+    EXPECT_EQ(least.heading, "Drawn together least often");
+    ASSERT_EQ(least.lines.size(), 10u);
+    EXPECT_EQ(least.lines.front(), "1 and 7: 0 times");
+    const InLanguage russian(Language::Russian);
+    EXPECT_EQ(view.Pairs(true).heading, "Чаще всего выпадали вместе");
+    EXPECT_EQ(view.Pairs(true).lines.front(), "2 и 3: 30 раз");
+}
+
 TEST(DecimalText, WritesFractionsAndChancesPlainly) {
     EXPECT_EQ(FixedText(287.2L, 2, "."), "287.2");
     EXPECT_EQ(FixedText(13.3333333L, 2, ","), "13,33");

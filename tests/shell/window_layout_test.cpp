@@ -87,26 +87,6 @@ TEST(MainWindowLayout, ALargerWindowGrowsTheViewAndKeepsTheButtonsAtTheTopRight)
     }
 }
 
-TEST(MainViews, CtrlTabCyclesThroughTheTabsBothWays) {
-    const MainView forward[] = {MainView::Bets, MainView::Numbers, MainView::Report};
-    const MainView backward[] = {MainView::Numbers, MainView::Report, MainView::Bets};
-    for (int i = 0; i < kMainViewCount; ++i) {
-        EXPECT_EQ(CycledView(MainView(i), false), forward[i]) << i;
-        EXPECT_EQ(CycledView(MainView(i), true), backward[i]) << i;
-    }
-}
-
-TEST(MainViews, TabsAreCaptionedInBothLanguages) {
-    const char* english[] = {"Report", "Bets", "Numbers"};
-    const char* russian[] = {"Отчёт", "Ставки", "Числа"};
-    for (int i = 0; i < kMainViewCount; ++i)
-        EXPECT_EQ(kViewTabs[i].Text(), english[i]);
-    UseLanguage(Language::Russian);
-    for (int i = 0; i < kMainViewCount; ++i)
-        EXPECT_EQ(kViewTabs[i].Text(), russian[i]);
-    UseLanguage(Language::English);
-}
-
 // Whatever the area, the parts never cover one another, stay within its width, and the whole's
 // height reaches the lowest of them; the summary is as wide as it was wrapped for.
 TEST(NumbersLayout, StacksANarrowAreaAndPutsAWideOnesTableBesideThePairs) {

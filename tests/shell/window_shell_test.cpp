@@ -13,9 +13,11 @@
 #include "shell/copy_limit.h"
 #include "shell/draw_dialogs.h"
 #include "shell/job_signal.h"
+#include "shell/main_views.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 #include "shell/texts.h"
+#include "shell/urls.h"
 #include "shell/utf8_path.h"
 #include "shell/window_layout.h"
 #include "support/temp_dir.h"
@@ -158,6 +160,8 @@ struct RecordingFront final : WindowFront {
             pendingInput();
     }
     void CloseWindow() override { events.push_back("close"); }
+    void ShowAbout() override { events.push_back("about"); }
+    void OpenUrl(const std::string& url) override { events.push_back("open " + url); }
     void ViewsChanged() override { ++viewsChanged; }
 
     std::vector<std::string> events;
@@ -1088,7 +1092,7 @@ TEST(Export, WritesTheCurrentTablesCsvAsTheCommandDoes) {
 }
 
 std::string_view ViewName(MainView view) {
-    return kViewTabs[int(view)].Text();
+    return ViewDesign(view).caption.Text();
 }
 
 // Export is there only for a table view with rows; the menu item follows the view and the runs.
@@ -1381,6 +1385,89 @@ TEST(PasteDraws, AddsTheTickedDrawsByNumberAndRemakesTheReport) {
     EXPECT_EQ(started.front.pasteDialogs, 2);
     EXPECT_EQ(started.model.DrawCount, 4);
     EXPECT_EQ(started.front.shown, "draws 4, cursor 5\n");
+}
+
+// The menu's one dispatch: each item does its own thing, and the front end is asked only for
+// what takes its toolkit (a dialog, the About box, the browser, closing). A job under way
+// drops the commands that would start another, while Exit stops it and closes after.
+TEST(Do, EachMenuItemAsksTheFrontForItsOwnThing) {
+    struct Case {
+        const char* name;
+        MenuCommand command;
+        bool shown;    ///< a Show has made a report first
+        MainView view; ///< the view on show
+        bool busy;     ///< picked while a run goes on
+        std::vector<std::string> asked;
+    };
+    const std::string forum = std::string("open ") + Url_Forum;
+    const std::string open = "open dialog " + std::string(kOpenBetList.title.Text());
+    const std::string save = "save dialog " + std::string(kSaveReport.title.Text());
+    const std::string exportTo = "save dialog " + std::string(kExportTable.title.Text());
+    const Case cases[] = {
+        {"open", MenuCommand::Open, false, MainView::Report, false, {open}},
+        {"save before a report", MenuCommand::SaveReport, false, MainView::Report, false, {}},
+        {"save", MenuCommand::SaveReport, true, MainView::Report, false, {save}},
+        {"export of the report", MenuCommand::Export, true, MainView::Report, false, {}},
+        {"export of the bets", MenuCommand::Export, true, MainView::Bets, false, {exportTo}},
+        {"exit", MenuCommand::Exit, false, MainView::Report, false, {"close"}},
+        {"forum", MenuCommand::Forum, false, MainView::Report, false, {forum}},
+        {"about", MenuCommand::About, false, MainView::Report, false, {"about"}},
+        {"add draw", MenuCommand::AddDraw, false, MainView::Report, false, {"add draw dialog"}},
+        {"paste draws",
+         MenuCommand::PasteDraws,
+         false,
+         MainView::Report,
+         false,
+         {"paste draws dialog"}},
+        {"none", MenuCommand::None, false, MainView::Report, false, {}},
+        // The banner's number, which reaches the dispatch on Windows.
+        {"no command", MenuCommand(104), false, MainView::Report, false, {}},
+        {"open during a run", MenuCommand::Open, false, MainView::Report, true, {}},
+        {"add draw during a run", MenuCommand::AddDraw, false, MainView::Report, true, {}},
+        {"exit during a run", MenuCommand::Exit, false, MainView::Report, true, {"close"}},
+    };
+    for (const Case& c : cases) {
+        std::atomic<int> starts = 0;
+        ShellSettings settings;
+        if (c.busy)
+            settings = {std::chrono::milliseconds(0), EndlessRun(starts), {}};
+        Started started(kHistory, settings);
+        if (c.shown) {
+            started.Open("bets.txt", kBets);
+            started.shell->Show();
+        }
+        started.shell->SelectView(c.view);
+        started.front.events.clear();
+        started.front.dialogTitle.clear();
+        if (c.busy) {
+            started.front.whileBusy = [&](const std::function<void()>& stop) {
+                started.shell->Do(c.command);
+                // Exit has stopped the run itself; anything else leaves it to the player.
+                if (c.command != MenuCommand::Exit)
+                    stop();
+            };
+            started.shell->Show();
+        } else {
+            started.shell->Do(c.command);
+        }
+
+        std::vector<std::string> asked = started.front.events;
+        if (!started.front.dialogTitle.empty())
+            asked.push_back("open dialog " + started.front.dialogTitle);
+        if (started.front.savesAsked > 0)
+            asked.push_back("save dialog " + started.front.saveTitle);
+        if (started.front.drawDialogs > 0)
+            asked.push_back("add draw dialog");
+        if (started.front.pasteDialogs > 0)
+            asked.push_back("paste draws dialog");
+        EXPECT_EQ(asked, c.asked) << c.name;
+    }
+}
+
+TEST(Do, TheBannerOpensItsAddress) {
+    Started started;
+    started.shell->BannerClick();
+    EXPECT_EQ(started.front.events, std::vector<std::string>{std::string("open ") + Url_Banner});
 }
 
 } // namespace

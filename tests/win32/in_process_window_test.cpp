@@ -9,6 +9,7 @@
 #include "../cli/run_program.h"
 #include "files/read_bets.h"
 #include "model/model.h"
+#include "shell/main_views.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
 #include "shell/window_design.h"
@@ -367,7 +368,7 @@ TEST(Win32WindowHere, TabsSwitchTheViewsWhichShowFillsAndExportWrites) {
         item.pszText = text;
         item.cchTextMax = 64;
         SendMessageW(tabs, TCM_GETITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
-        EXPECT_EQ(test::Utf8(text), kViewTabs[i].Text());
+        EXPECT_EQ(test::Utf8(text), kMainViews[i].caption.Text());
     }
     const HWND views[] = {GetDlgItem(window.Main(), IDC_MEMO1),
                           GetDlgItem(window.Main(), IDC_TABLE_BETS),

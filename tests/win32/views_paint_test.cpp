@@ -206,14 +206,15 @@ TEST_F(ViewsPaintTest, TheChartsBarsStandWhereItsShapesSay) {
         // The bar's inside, off the expected line that crosses it.
         for (const int y : {shape.y + 1, shape.y + shape.height - 2}) {
             const COLORREF seen = picture.At(shape.x + shape.width / 2, y);
-            if (seen != ChartColour(ShapeRole::Expected)) {
-                EXPECT_EQ(seen, ChartColour(shape.role)) << shape.x << ", " << y;
+            if (seen != ToColorRef(ChartColour(ShapeRole::Expected))) {
+                EXPECT_EQ(seen, ToColorRef(shape.Colour())) << shape.x << ", " << y;
             }
         }
         // Beside a bar, the gap to the next is background, or the lines across it.
         const COLORREF beside = picture.At(shape.x - 1, shape.y + shape.height / 2);
-        EXPECT_TRUE(beside == RGB(255, 255, 255) || beside == ChartColour(ShapeRole::Grid) ||
-                    beside == ChartColour(ShapeRole::Expected))
+        EXPECT_TRUE(beside == RGB(255, 255, 255) ||
+                    beside == ToColorRef(ChartColour(ShapeRole::Grid)) ||
+                    beside == ToColorRef(ChartColour(ShapeRole::Expected)))
             << std::hex << beside;
     }
     EXPECT_GE(bars, 6);
