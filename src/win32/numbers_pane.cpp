@@ -125,6 +125,10 @@ void NumbersPane::LayOut() {
     ShowScrolled();
 }
 
+int NumbersPane::Top() const {
+    return int(view_.VerticalScroll().Position());
+}
+
 void NumbersPane::ShowScrolled() {
     SetScrollBar(window_, SB_VERT, view_.VerticalScroll().Bar());
     Place(chart_->Handle(), layout_.chart, Top());

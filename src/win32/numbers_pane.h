@@ -48,7 +48,7 @@ private:
     void LayOut();
     void Paint(HDC dc, const RECT& client) const;
     // The pixels scrolled down.
-    int Top() const { return int(view_.VerticalScroll().Position()); }
+    int Top() const;
     // Shows the view scrolled to Top(): the bar, the child controls and the rest.
     void ShowScrolled();
     // The summary's paragraphs from the top of `box`, at its width; without `draw` only
