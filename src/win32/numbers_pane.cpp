@@ -7,8 +7,6 @@
 #include "win32/control_ids.h"
 #include "win32/scroll_bar.h"
 
-#include <algorithm>
-
 namespace kolomir::win32 {
 
 namespace {
