@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report_view.h"
 
+#include "app/scroll_bar.h"
 #include "shell/texts.h"
 
 #include <QApplication>
@@ -66,12 +67,8 @@ void ReportView::TakeFont() {
 }
 
 void ReportView::Refresh() {
-    const ReportArea::ScrollRange range = area_.Scroll();
     refreshing_ = true;
-    verticalScrollBar()->setRange(0, range.last);
-    verticalScrollBar()->setPageStep(range.page);
-    verticalScrollBar()->setSingleStep(1);
-    verticalScrollBar()->setValue(range.top);
+    ShowScroll(verticalScrollBar(), area_.VerticalScroll());
     refreshing_ = false;
     viewport()->update();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/table_widget.h"
 
+#include "app/scroll_bar.h"
 #include "shell/table_view.h"
 
 #include <QApplication>
@@ -66,14 +67,8 @@ void TableWidget::Refresh() {
 
 void TableWidget::SyncBars() {
     syncing_ = true;
-    const TableView::ScrollRange down = table_.Vertical();
-    verticalScrollBar()->setRange(0, down.last);
-    verticalScrollBar()->setPageStep(down.page);
-    verticalScrollBar()->setValue(down.position);
-    const TableView::ScrollRange across = table_.Horizontal();
-    horizontalScrollBar()->setRange(0, across.last);
-    horizontalScrollBar()->setPageStep(across.page);
-    horizontalScrollBar()->setValue(across.position);
+    ShowScroll(verticalScrollBar(), table_.VerticalScroll());
+    ShowScroll(horizontalScrollBar(), table_.HorizontalScroll());
     syncing_ = false;
 }
 

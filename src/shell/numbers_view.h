@@ -10,6 +10,7 @@
 #include "report/bet_results.h"
 #include "report/number_stats.h"
 #include "shell/numbers_chart.h"
+#include "shell/scroll_model.h"
 #include "shell/table_view.h"
 
 #include <memory>
@@ -106,6 +107,10 @@ public:
     /// The chart for an area of `width` × `height` device pixels at `scale`.
     std::vector<ChartShape> Chart(int width, int height, double scale,
                                   const ChartFonts& fonts) const;
+    /// The scroll of the whole view where it is taller than its area, in pixels: a line is a
+    /// text line's height, which the front end gives with the view's length.
+    ScrollModel& VerticalScroll() { return scroll_; }
+    const ScrollModel& VerticalScroll() const { return scroll_; }
 
 private:
     std::shared_ptr<const NumberStats> stats_;
@@ -115,6 +120,8 @@ private:
     std::vector<NumberPair> most_;
     std::vector<NumberPair> least_;
     TableView table_;
+    // The wheel scrolls its parts of a notch as they come; a page a notch is ten lines.
+    ScrollModel scroll_{ScrollRules{1, false, 10}};
 };
 
 } // namespace kolomir

@@ -5,12 +5,12 @@
 #include "shell/copy_limit.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace kolomir {
 
 ReportArea::ReportArea() : report_(std::make_shared<ReportStore>()) {
     layout_ = std::make_unique<ReportLayout>(report_, Metrics());
+    Fit();
 }
 
 ReportArea::~ReportArea() = default;
@@ -29,7 +29,7 @@ void ReportArea::Resize(int width, int height) {
     if (wider)
         Relayout();
     else
-        ScrollTo(top_);
+        Fit();
 }
 
 WrapMetrics ReportArea::Metrics() const {
@@ -39,9 +39,14 @@ WrapMetrics ReportArea::Metrics() const {
 }
 
 void ReportArea::Relayout() {
-    const std::uint64_t top = layout_ ? layout_->RowAt(top_).begin : 0;
+    const std::uint64_t top = layout_ ? layout_->RowAt(Top()).begin : 0;
     layout_ = std::make_unique<ReportLayout>(report_, Metrics());
+    Fit();
     ScrollTo(layout_->RowOf(top));
+}
+
+void ReportArea::Fit() {
+    rows_.SetExtent(layout_->TotalRows(), VisibleRows());
 }
 
 void ReportArea::Present(std::unique_ptr<ReportLayout> layout) {
@@ -53,7 +58,8 @@ void ReportArea::Present(std::unique_ptr<ReportLayout> layout) {
     else
         layout_ = std::make_unique<ReportLayout>(report_, now);
     caret_.Reset(*layout_);
-    top_ = LastTop();
+    Fit();
+    rows_.Step(ScrollStep::Bottom);
 }
 
 std::int64_t ReportArea::VisibleRows() const {
@@ -61,63 +67,34 @@ std::int64_t ReportArea::VisibleRows() const {
 }
 
 std::int64_t ReportArea::LastTop() const {
-    return std::max<std::int64_t>(0, layout_->TotalRows() - VisibleRows());
+    return rows_.Last();
 }
 
 std::int64_t ReportArea::RowAtY(int y) const {
     const int from = y - margin_;
     // Rounded down, also above the first row, where a drag may go.
-    return top_ + from / rowHeight_ - (from < 0 && from % rowHeight_ != 0 ? 1 : 0);
+    return Top() + from / rowHeight_ - (from < 0 && from % rowHeight_ != 0 ? 1 : 0);
 }
 
 ReportArea::ScrollRange ReportArea::Scroll() const {
-    // Rows beyond what a scroll bar can count are not met: a report the tables allow has far
-    // fewer than two thousand million rows.
-    auto bounded = [](std::int64_t rows) { return int(std::min<std::int64_t>(rows, INT_MAX)); };
-    return {bounded(LastTop()), bounded(VisibleRows()), bounded(top_)};
+    const ScrollBarRange bar = rows_.Bar();
+    return {bar.last, bar.page, bar.position};
 }
 
 void ReportArea::ScrollTo(std::int64_t row) {
-    top_ = std::clamp<std::int64_t>(row, 0, LastTop());
+    rows_.ScrollTo(row);
 }
 
 void ReportArea::Scroll(ScrollStep step) {
-    switch (step) {
-    case ScrollStep::LineUp:
-        ScrollTo(top_ - 1);
-        return;
-    case ScrollStep::LineDown:
-        ScrollTo(top_ + 1);
-        return;
-    case ScrollStep::PageUp:
-        ScrollTo(top_ - VisibleRows());
-        return;
-    case ScrollStep::PageDown:
-        ScrollTo(top_ + VisibleRows());
-        return;
-    case ScrollStep::Top:
-        ScrollTo(0);
-        return;
-    case ScrollStep::Bottom:
-        ScrollTo(LastTop());
-        return;
-    }
+    rows_.Step(step);
 }
 
 void ReportArea::Wheel(int delta, int linesPerNotch) {
-    wheel_ += delta;
-    const int notches = wheel_ / kWheelNotch;
-    wheel_ -= notches * kWheelNotch;
-    const std::int64_t rows = linesPerNotch == kWheelPage ? VisibleRows() : linesPerNotch;
-    ScrollTo(top_ - notches * rows);
+    rows_.Wheel(delta, linesPerNotch);
 }
 
 void ReportArea::KeepCaretInView() {
-    const std::int64_t row = layout_->RowOf(caret_.Caret());
-    if (row < top_)
-        ScrollTo(row);
-    else if (row >= top_ + VisibleRows())
-        ScrollTo(row - VisibleRows() + 1);
+    rows_.KeepInView(layout_->RowOf(caret_.Caret()));
 }
 
 void ReportArea::Key(CaretKey key, bool extend, bool control) {
@@ -157,15 +134,16 @@ std::vector<ReportArea::PaintRow> ReportArea::Rows() const {
     const std::uint64_t from = caret_.SelectionBegin();
     const std::uint64_t to = caret_.SelectionEnd();
     // An empty report shows one empty row, where the caret stands.
+    const std::int64_t top = Top();
     const std::int64_t end =
-        std::min(top_ + VisibleRows() + 1, std::max<std::int64_t>(layout_->TotalRows(), 1));
+        std::min(top + VisibleRows() + 1, std::max<std::int64_t>(layout_->TotalRows(), 1));
     std::vector<PaintRow> rows;
-    for (std::int64_t r = top_; r < end; ++r) {
+    for (std::int64_t r = top; r < end; ++r) {
         const ReportLayout::Row row = layout_->RowAt(r);
         PaintRow paint;
         paint.text = layout_->Text(row);
         paint.x = margin_;
-        paint.y = margin_ + int(r - top_) * rowHeight_;
+        paint.y = margin_ + int(r - top) * rowHeight_;
         paint.height = rowHeight_;
         if (from < to) {
             // A selected line end shows as a blank's width of highlight after the line's
@@ -188,10 +166,11 @@ std::vector<ReportArea::PaintRow> ReportArea::Rows() const {
 
 std::optional<ReportArea::CaretPlace> ReportArea::CaretInView() const {
     const std::int64_t row = layout_->RowOf(caret_.Caret());
-    if (row < top_ || row > top_ + VisibleRows())
+    const std::int64_t top = Top();
+    if (row < top || row > top + VisibleRows())
         return std::nullopt;
     return CaretPlace{margin_ + int(layout_->XAt(layout_->RowAt(row), caret_.Caret())),
-                      margin_ + int(row - top_) * rowHeight_, rowHeight_};
+                      margin_ + int(row - top) * rowHeight_, rowHeight_};
 }
 
 } // namespace kolomir

@@ -5,6 +5,7 @@
 #include "shell/report_caret.h"
 #include "shell/report_layout.h"
 #include "shell/report_store.h"
+#include "shell/scroll_model.h"
 #include "shell/wrap.h"
 
 #include <cstdint>
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace kolomir {
-
-/// The scroll steps of a scroll bar's arrows, its trough and its ends.
-enum class ScrollStep { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
 
 /// The report area as both windows keep it: the report shown, laid out for the area's font and
 /// width; the row at the top, the caret and the selection; and what a key, a click, a drag, the
@@ -57,9 +55,9 @@ public:
     };
 
     /// The wheel's turn of one notch, as both systems count it.
-    static constexpr int kWheelNotch = 120;
+    static constexpr int kWheelNotch = ScrollModel::kWheelNotch;
     /// A wheel set to scroll a page a notch rather than some rows.
-    static constexpr int kWheelPage = -1;
+    static constexpr int kWheelPage = ScrollModel::kWheelPage;
 
     /// An empty area.
     ReportArea();
@@ -87,7 +85,7 @@ public:
     const ReportCaret& Caret() const { return caret_; }
 
     /// The report row at the top.
-    std::int64_t Top() const { return top_; }
+    std::int64_t Top() const { return rows_.Position(); }
     /// The number of rows wholly in view, at least one.
     std::int64_t VisibleRows() const;
     /// The highest row the top can be: the report's end is then at the bottom.
@@ -103,6 +101,9 @@ public:
     /// Scrolls for a wheel turned by `delta` (kWheelNotch a notch, away from the player
     /// positive), `linesPerNotch` rows a notch or kWheelPage; parts of a notch add up.
     void Wheel(int delta, int linesPerNotch);
+    /// The vertical scroll, in rows, for a front end's scroll bar to drive.
+    ScrollModel& VerticalScroll() { return rows_; }
+    const ScrollModel& VerticalScroll() const { return rows_; }
 
     /// Moves the caret for `key` with `control` held, `extend` keeping the anchor (Shift);
     /// the page keys scroll a page first. The caret stays in view.
@@ -128,6 +129,7 @@ public:
 
 private:
     void Relayout();
+    void Fit();
     void KeepCaretInView();
 
     std::shared_ptr<const ReportStore> report_;
@@ -138,8 +140,7 @@ private:
     int margin_ = 0;
     int width_ = 0;
     int height_ = 0;
-    std::int64_t top_ = 0;
-    int wheel_ = 0; // the part of a notch not scrolled yet
+    ScrollModel rows_; // in rows, a page the rows wholly in view
 };
 
 } // namespace kolomir

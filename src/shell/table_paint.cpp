@@ -43,7 +43,7 @@ TableView::CopyResult TableView::Copy() const {
 TableView::PaintCell TableView::MakeCell(int column, std::string text,
                                          const std::vector<TextSpan>& marks) const {
     PaintCell cell;
-    cell.x = columnLeft_[std::size_t(column)] - left_;
+    cell.x = columnLeft_[std::size_t(column)] - int(across_.Position());
     cell.width = columnLeft_[std::size_t(column) + 1] - columnLeft_[std::size_t(column)];
     const int start = source_->Align(column) == CellAlign::Left
                           ? cell.x + padding_
@@ -80,11 +80,11 @@ std::vector<TableView::HeaderCell> TableView::Header() const {
 
 std::vector<TableView::PaintRow> TableView::Rows() const {
     std::vector<PaintRow> rows;
-    const std::int32_t end = std::min(top_ + VisibleRows() + 1, std::int32_t(order_.size()));
-    for (std::int32_t place = top_; place < end; ++place) {
+    const std::int32_t end = std::min(Top() + VisibleRows() + 1, std::int32_t(order_.size()));
+    for (std::int32_t place = Top(); place < end; ++place) {
         const std::int32_t row = order_[std::size_t(place)];
         PaintRow paint;
-        paint.y = RowsTop() + (place - top_) * rowHeight_;
+        paint.y = RowsTop() + (place - Top()) * rowHeight_;
         paint.height = rowHeight_;
         paint.selected = selected_[std::size_t(row)] != 0;
         paint.current = row == current_;

@@ -3,7 +3,6 @@
 #include "shell/table_view.h"
 
 #include <algorithm>
-#include <climits>
 #include <numeric>
 
 namespace kolomir {
@@ -54,14 +53,13 @@ void TableView::SetFont(int rowHeight, int padding, TextWidth width) {
     if (width)
         textWidth_ = std::move(width);
     Measure();
-    ScrollTo(top_);
+    Fit();
 }
 
 void TableView::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    ScrollTo(top_);
-    ScrollSideways(left_);
+    Fit();
 }
 
 void TableView::Present(std::shared_ptr<const TableSource> source) {
@@ -80,9 +78,15 @@ void TableView::Present(std::shared_ptr<const TableSource> source) {
         sortColumn_.reset();
     if (sortColumn_)
         SortRows();
-    top_ = 0;
     Measure();
-    ScrollSideways(left_);
+    Fit();
+    rows_.ScrollTo(0);
+}
+
+void TableView::Fit() {
+    rows_.SetExtent(std::int32_t(order_.size()), VisibleRows());
+    across_.SetLine(2 * rowHeight_);
+    across_.SetExtent(columnLeft_.back(), width_);
 }
 
 void TableView::Measure() {
@@ -103,7 +107,7 @@ void TableView::SortBy(int column, bool ascending) {
     sortColumn_ = column;
     ascending_ = ascending;
     SortRows();
-    top_ = 0;
+    rows_.ScrollTo(0);
 }
 
 void TableView::SortRows() {
@@ -122,19 +126,19 @@ std::int32_t TableView::VisibleRows() const {
 }
 
 std::int32_t TableView::LastTop() const {
-    return std::max(0, std::int32_t(order_.size()) - VisibleRows());
+    return std::int32_t(rows_.Last());
 }
 
 std::int32_t TableView::RowAtY(int y) const {
     const int from = y - RowsTop();
     // Rounded down, also above the first row, where a drag may go.
-    return top_ + from / rowHeight_ - (from < 0 && from % rowHeight_ != 0 ? 1 : 0);
+    return Top() + from / rowHeight_ - (from < 0 && from % rowHeight_ != 0 ? 1 : 0);
 }
 
 TableView::Hit TableView::HitTest(int x, int y) const {
     Hit hit;
     if (y < RowsTop()) {
-        const int at = x + left_;
+        const int at = x + int(across_.Position());
         for (std::size_t c = 0; c + 1 < columnLeft_.size(); ++c)
             if (at >= columnLeft_[c] && at < columnLeft_[c + 1]) {
                 hit.part = Hit::Part::Header;
@@ -155,59 +159,27 @@ TableView::Hit TableView::HitTest(int x, int y) const {
 }
 
 TableView::ScrollRange TableView::Vertical() const {
-    return {LastTop(), VisibleRows(), top_};
+    return rows_.Bar();
 }
 
 TableView::ScrollRange TableView::Horizontal() const {
-    return {std::max(0, columnLeft_.back() - width_), std::max(1, width_), left_};
+    return across_.Bar();
 }
 
 void TableView::ScrollTo(std::int32_t row) {
-    top_ = std::clamp(row, 0, LastTop());
+    rows_.ScrollTo(row);
 }
 
 void TableView::Scroll(ScrollStep step) {
-    switch (step) {
-    case ScrollStep::LineUp:
-        ScrollTo(top_ - 1);
-        return;
-    case ScrollStep::LineDown:
-        ScrollTo(top_ + 1);
-        return;
-    case ScrollStep::PageUp:
-        ScrollTo(top_ - VisibleRows());
-        return;
-    case ScrollStep::PageDown:
-        ScrollTo(top_ + VisibleRows());
-        return;
-    case ScrollStep::Top:
-        ScrollTo(0);
-        return;
-    case ScrollStep::Bottom:
-        ScrollTo(LastTop());
-        return;
-    }
+    rows_.Step(step);
 }
 
 void TableView::Wheel(int delta, int linesPerNotch) {
-    wheel_ += delta;
-    const int notches = wheel_ / ReportArea::kWheelNotch;
-    wheel_ -= notches * ReportArea::kWheelNotch;
-    const std::int32_t rows =
-        linesPerNotch == ReportArea::kWheelPage ? VisibleRows() : linesPerNotch;
-    ScrollTo(std::int32_t(std::clamp<std::int64_t>(
-        std::int64_t(top_) - std::int64_t(notches) * rows, INT32_MIN, INT32_MAX)));
+    rows_.Wheel(delta, linesPerNotch);
 }
 
 void TableView::ScrollSideways(int x) {
-    left_ = std::clamp(x, 0, Horizontal().last);
-}
-
-void TableView::KeepInView(std::int32_t position) {
-    if (position < top_)
-        ScrollTo(position);
-    else if (position >= top_ + VisibleRows())
-        ScrollTo(position - VisibleRows() + 1);
+    across_.ScrollTo(x);
 }
 
 void TableView::Select(std::int32_t sourceRow, bool on) {
@@ -246,7 +218,7 @@ void TableView::Place(std::int32_t position, bool extend, bool control, bool tog
         Select(current_, true);
         anchor_ = current_;
     }
-    KeepInView(position);
+    rows_.KeepInView(position);
 }
 
 void TableView::Click(int x, int y, bool extend, bool control) {
@@ -276,9 +248,8 @@ void TableView::Drag(int, int y) {
 }
 
 void TableView::Key(TableKey key, bool extend, bool control) {
-    const int sideways = 2 * rowHeight_;
     if (key == TableKey::Left || key == TableKey::Right) {
-        ScrollSideways(left_ + (key == TableKey::Left ? -sideways : sideways));
+        across_.Step(key == TableKey::Left ? ScrollStep::LineUp : ScrollStep::LineDown);
         return;
     }
     const std::int32_t current = Current();

@@ -14,6 +14,7 @@
 
 #include "report/table_text.h"
 #include "shell/report_area.h"
+#include "shell/scroll_model.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -101,11 +102,7 @@ public:
         std::vector<PaintCell> cells;
     };
     /// A scroll bar: positions 0 to `last`, `page` of them in view, at `position`.
-    struct ScrollRange {
-        int last = 0;
-        int page = 1;
-        int position = 0;
-    };
+    using ScrollRange = ScrollBarRange;
     /// What a copy gives, as ReportArea's: the text, or nothing and the size it would have had.
     struct CopyResult {
         std::string text;
@@ -145,7 +142,7 @@ public:
     std::span<const std::int32_t> Order() const { return order_; }
 
     /// The place of the row at the top.
-    std::int32_t Top() const { return top_; }
+    std::int32_t Top() const { return std::int32_t(rows_.Position()); }
     /// The rows wholly in view between the header and the totals, at least one.
     std::int32_t VisibleRows() const;
     /// The highest the top can be: the last row is then at the bottom.
@@ -166,6 +163,12 @@ public:
     void Wheel(int delta, int linesPerNotch);
     /// Shows the columns from `x` pixels on, kept within the horizontal range.
     void ScrollSideways(int x);
+    /// The vertical scroll in rows and the horizontal one in pixels (a line two rows' height),
+    /// for a front end's scroll bars to drive.
+    ScrollModel& VerticalScroll() { return rows_; }
+    ScrollModel& HorizontalScroll() { return across_; }
+    const ScrollModel& VerticalScroll() const { return rows_; }
+    const ScrollModel& HorizontalScroll() const { return across_; }
 
     /// A click at `x`, `y`: on a header, sorts by its column (ascending, or the other way when
     /// sorted by it already); on a row, selects it alone, with `control` adds it to the
@@ -206,7 +209,7 @@ private:
     void SelectRange(std::int32_t from, std::int32_t to);
     void ClearSelection();
     void Select(std::int32_t sourceRow, bool on);
-    void KeepInView(std::int32_t position);
+    void Fit();
     int RowsTop() const { return rowHeight_; }
     int RowsBottom() const;
     PaintCell MakeCell(int column, std::string text, const std::vector<TextSpan>& marks) const;
@@ -228,9 +231,8 @@ private:
     int padding_ = 0;
     int width_ = 0;
     int height_ = 0;
-    std::int32_t top_ = 0;
-    int left_ = 0;  // the pixels scrolled sideways
-    int wheel_ = 0; // the part of a notch not scrolled yet
+    ScrollModel rows_;   // in rows, a page the rows wholly in view
+    ScrollModel across_; // in pixels, a page the table's width
 };
 
 } // namespace kolomir

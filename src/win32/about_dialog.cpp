@@ -5,6 +5,7 @@
 #include "shell/urls.h"
 #include "shell/window_design.h"
 #include "win32/control_ids.h"
+#include "win32/dialog_parts.h"
 
 #include <shellapi.h>
 
@@ -76,31 +77,10 @@ HWND TAboutForm::AddLine(int id, const ControlDesign& design, const std::wstring
 
 int TAboutForm::ShowModal() {
     // Placed once; from then on it stays where the player last had it.
-    if (!placed_) {
-        placed_ = true;
-        CentreOnDesktop(window_);
-    }
+    const bool centre = !placed_;
+    placed_ = true;
     result_ = 0;
-    EnableWindow(owner_, FALSE);
-    ShowWindow(window_, SW_SHOWNORMAL);
-    SetFocus(Button_Close);
-    MSG message{};
-    while (result_ == 0) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            PostQuitMessage(got == 0 ? int(message.wParam) : 1);
-            result_ = IDCANCEL;
-            break;
-        }
-        if (!IsDialogMessageW(window_, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    // The owner first, so that it, not some other program, becomes active again.
-    EnableWindow(owner_, TRUE);
-    ShowWindow(window_, SW_HIDE);
-    SetActiveWindow(owner_);
+    result_ = RunModal(owner_, window_, Button_Close, result_, centre);
     return result_;
 }
 
@@ -114,25 +94,18 @@ void TAboutForm::Label4Click() {
 }
 
 LRESULT TAboutForm::Handle(UINT message, WPARAM w, LPARAM l) {
+    // The link line in blue, the other lines as every dialog's.
+    if (message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(l) == Label4)
+        return StaticColours(w, RGB(0, 0, 255));
+    if (const auto answer = DialogDefaults(message, w, [this] { result_ = IDCANCEL; }))
+        return *answer;
     switch (message) {
     case WM_COMMAND:
         if (LOWORD(w) == IDC_BUTTON_CLOSE || LOWORD(w) == IDOK)
             Button_CloseClick();
-        else if (LOWORD(w) == IDCANCEL)
-            result_ = IDCANCEL;
         else if (LOWORD(w) == IDC_LABEL4 && HIWORD(w) == STN_CLICKED)
             Label4Click();
         return 0;
-    case WM_CLOSE:
-        result_ = IDCANCEL;
-        return 0;
-    case WM_CTLCOLORSTATIC: {
-        const auto dc = reinterpret_cast<HDC>(w);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, reinterpret_cast<HWND>(l) == Label4 ? RGB(0, 0, 255)
-                                                             : GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(w) == Label4) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));

@@ -58,6 +58,8 @@ void AddDrawDialog::Refresh() {
 }
 
 LRESULT AddDrawDialog::Handle(UINT message, WPARAM w, LPARAM l) {
+    if (const auto answer = DialogDefaults(message, w, [this] { result_ = IDCANCEL; }))
+        return *answer;
     switch (message) {
     case WM_COMMAND: {
         const int id = LOWORD(w);
@@ -73,19 +75,8 @@ LRESULT AddDrawDialog::Handle(UINT message, WPARAM w, LPARAM l) {
             // Enter comes as IDOK, also while "Add" is off.
             if (model_.Check().CanConfirm())
                 result_ = IDOK;
-        } else if (id == IDCANCEL) {
-            result_ = IDCANCEL;
         }
         return 0;
-    }
-    case WM_CLOSE:
-        result_ = IDCANCEL;
-        return 0;
-    case WM_CTLCOLORSTATIC: {
-        const auto dc = reinterpret_cast<HDC>(w);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     default:
         break;

@@ -5,6 +5,7 @@
 #include "shell/job_signal.h"
 #include "shell/window_design.h"
 #include "win32/control_ids.h"
+#include "win32/dialog_parts.h"
 #include "win32/gdi.h"
 
 #include <commctrl.h>
@@ -20,14 +21,16 @@ LRESULT CALLBACK BusyProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
     const auto* stop =
         reinterpret_cast<const std::function<void()>*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    switch (message) {
-    case WM_COMMAND:
-        if ((LOWORD(w) == IDC_BUSY_STOP || LOWORD(w) == IDCANCEL) && stop != nullptr)
-            (*stop)();
-        return 0;
-    case WM_CLOSE:
+    const auto stopJob = [stop] {
         if (stop != nullptr)
             (*stop)();
+    };
+    if (const auto answer = DialogDefaults(message, w, stopJob))
+        return *answer;
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(w) == IDC_BUSY_STOP)
+            stopJob();
         return 0;
     default:
         return DefWindowProcW(window, message, w, l);
@@ -101,20 +104,9 @@ void WaitWithBusyDialog(HWND owner, JobSignal& signal, const std::wstring& label
     if (pending) {
         ShowWindow(busy, SW_SHOWNORMAL);
         SetFocus(button);
-        MSG message{};
-        while (!signal.Released()) {
-            const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-            if (got <= 0) {
-                // A quit among the job's messages is for the main loop, after the job.
-                PostQuitMessage(got == 0 ? int(message.wParam) : 1);
-                break;
-            }
-            // The dialog's keys as in a dialog box: Escape comes as IDCANCEL, which stops.
-            if (!IsDialogMessageW(busy, &message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        }
+        // Escape comes as IDCANCEL, which stops; a quit among the job's messages is for the
+        // main loop, after the job.
+        PumpModal(busy, [&signal] { return signal.Released(); });
     }
     signal.ForgetWake();
     SetWindowLongPtrW(busy, GWLP_USERDATA, 0);

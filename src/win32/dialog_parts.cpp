@@ -31,30 +31,57 @@ HWND MakeControl(HWND dialog, const wchar_t* type, DWORD style, DWORD extendedSt
     return control;
 }
 
-int RunModal(HWND owner, HWND dialog, HWND focus, const int& result) {
-    CentreOnDesktop(dialog);
-    EnableWindow(owner, FALSE);
-    ShowWindow(dialog, SW_SHOWNORMAL);
-    SetFocus(focus);
-    int ended = 0;
+bool PumpModal(HWND dialog, const std::function<bool()>& done) {
     MSG message{};
-    while (result == 0) {
+    while (!done()) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
             PostQuitMessage(got == 0 ? int(message.wParam) : 1);
-            ended = IDCANCEL;
-            break;
+            return false;
         }
         if (!IsDialogMessageW(dialog, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
     }
+    return true;
+}
+
+int RunModal(HWND owner, HWND dialog, HWND focus, const int& result, bool centre) {
+    if (centre)
+        CentreOnDesktop(dialog);
+    EnableWindow(owner, FALSE);
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    SetFocus(focus);
+    const bool ended = PumpModal(dialog, [&result] { return result != 0; });
     // The owner first, so that it, not some other program, becomes active again.
     EnableWindow(owner, TRUE);
     ShowWindow(dialog, SW_HIDE);
     SetActiveWindow(owner);
-    return ended != 0 ? ended : result;
+    return ended ? result : IDCANCEL;
+}
+
+LRESULT StaticColours(WPARAM dc, COLORREF text) {
+    SetBkMode(reinterpret_cast<HDC>(dc), TRANSPARENT);
+    SetTextColor(reinterpret_cast<HDC>(dc), text);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+std::optional<LRESULT> DialogDefaults(UINT message, WPARAM w, const std::function<void()>& cancel) {
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(w) != IDCANCEL)
+            return std::nullopt;
+        cancel();
+        return 0;
+    case WM_CLOSE:
+        cancel();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return StaticColours(w, GetSysColor(COLOR_WINDOWTEXT));
+    default:
+        return std::nullopt;
+    }
 }
 
 std::string ControlText(HWND control) {

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the dialogs of the Draws menu share: their frame, their controls placed as the design
-// says, and the modal loop.
+// What the program's dialogs share: the frame and the controls placed as the design says (the
+// Draws menu's), the modal loop and the answers to the messages every dialog handles alike.
 
 #include "shell/window_design.h"
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace kolomir::win32 {
@@ -26,9 +28,22 @@ HWND MakeControl(HWND dialog, const wchar_t* type, DWORD style, DWORD extendedSt
                  const ControlDesign& design, int id, HFONT font, int leftShift = 0,
                  const std::wstring* text = nullptr);
 
-/// Shows `dialog` modally over `owner`, centred on the desktop, with the focus on `focus`, until
-/// `result` is no longer 0; gives it.
-int RunModal(HWND owner, HWND dialog, HWND focus, const int& result);
+/// Dispatches the thread's messages, `dialog`'s keys as a dialog box's (Escape comes as
+/// IDCANCEL, Enter as IDOK or the default button), until `done` says so; false when a quit came
+/// first, which is posted again for the main loop.
+bool PumpModal(HWND dialog, const std::function<bool()>& done);
+
+/// Shows `dialog` modally over `owner`, centred on the desktop where `centre`, with the focus on
+/// `focus`, until `result` is no longer 0; gives it, IDCANCEL when a quit came.
+int RunModal(HWND owner, HWND dialog, HWND focus, const int& result, bool centre = true);
+
+/// The static texts' colours: `text` on the button face, which the dialogs are.
+LRESULT StaticColours(WPARAM dc, COLORREF text);
+
+/// What every dialog answers alike: the close button and Escape (IDCANCEL) call `cancel`, and
+/// static texts are drawn in the window text's colour (StaticColours). None: a message the
+/// dialog handles itself.
+std::optional<LRESULT> DialogDefaults(UINT message, WPARAM w, const std::function<void()>& cancel);
 
 /// The text of the control `control`, in UTF-8.
 std::string ControlText(HWND control);

@@ -5,8 +5,7 @@
 #include "shell/numbers_view.h"
 #include "shell/texts.h"
 #include "win32/control_ids.h"
-
-#include <algorithm>
+#include "win32/scroll_bar.h"
 
 namespace kolomir::win32 {
 
@@ -91,7 +90,7 @@ int NumbersPane::DrawSummary(HDC dc, RECT box, bool draw) const {
 }
 
 void NumbersPane::DrawPairs(HDC dc, const Frame& frame, bool most) const {
-    int y = frame.top - top_;
+    int y = frame.top - Top();
     const PairList list = view_.Pairs(most);
     SelectObject(dc, bold_.Handle());
     const std::wstring heading = Wide(list.heading);
@@ -119,31 +118,20 @@ void NumbersPane::LayOut() {
     const int summaryHeight = DrawSummary(measure, RECT{0, 0, summaryWidth, 1}, false);
     DeleteDC(measure);
     layout_ = LayOutNumbers(width, height, lineHeight_, summaryHeight);
-
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMin = 0;
-    info.nMax = std::max(0, layout_.height - 1);
-    info.nPage = UINT(std::max(height, 1));
-    top_ = std::clamp(top_, 0, std::max(0, layout_.height - height));
-    info.nPos = top_;
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
-    Place(chart_->Handle(), layout_.chart, top_);
-    Place(table_->Handle(), layout_.table, top_);
-    InvalidateRect(window_, nullptr, FALSE);
+    ScrollModel& scroll = view_.VerticalScroll();
+    scroll.SetLine(lineHeight_);
+    scroll.SetExtent(layout_.height, height);
+    ShowScrolled();
 }
 
-void NumbersPane::ScrollTo(int y) {
-    RECT client{};
-    GetClientRect(window_, &client);
-    const int top = std::clamp(y, 0, std::max(0, layout_.height - int(client.bottom)));
-    if (top == top_)
-        return;
-    top_ = top;
-    SetScrollPos(window_, SB_VERT, top_, TRUE);
-    Place(chart_->Handle(), layout_.chart, top_);
-    Place(table_->Handle(), layout_.table, top_);
+int NumbersPane::Top() const {
+    return int(view_.VerticalScroll().Position());
+}
+
+void NumbersPane::ShowScrolled() {
+    SetScrollBar(window_, SB_VERT, view_.VerticalScroll().Bar());
+    Place(chart_->Handle(), layout_.chart, Top());
+    Place(table_->Handle(), layout_.table, Top());
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -156,13 +144,19 @@ void NumbersPane::Paint(HDC dc, const RECT& client) const {
     DrawPairs(dc, layout_.pairsLeast, false);
     const Frame& summary = layout_.summary;
     DrawSummary(dc,
-                RECT{summary.left, summary.top - top_, summary.left + summary.width,
-                     summary.top - top_ + summary.height},
+                RECT{summary.left, summary.top - Top(), summary.left + summary.width,
+                     summary.top - Top() + summary.height},
                 true);
     SelectObject(dc, old);
 }
 
 LRESULT NumbersPane::Handle(UINT message, WPARAM w, LPARAM l) {
+    const int before = Top();
+    if (ScrollMessage(window_, message, w, view_.VerticalScroll())) {
+        if (Top() != before)
+            ShowScrolled();
+        return 0;
+    }
     switch (message) {
     case WM_PAINT:
         PaintThroughBuffer(window_, [this](HDC dc, const RECT& client) { Paint(dc, client); });
@@ -178,43 +172,6 @@ LRESULT NumbersPane::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
         if (chart_ != nullptr)
             LayOut();
-        return 0;
-    case WM_VSCROLL: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_TRACKPOS | SIF_PAGE;
-        GetScrollInfo(window_, SB_VERT, &info);
-        switch (LOWORD(w)) {
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            ScrollTo(info.nTrackPos);
-            break;
-        case SB_LINEUP:
-            ScrollTo(top_ - lineHeight_);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(top_ + lineHeight_);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(top_ - int(info.nPage));
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(top_ + int(info.nPage));
-            break;
-        case SB_TOP:
-            ScrollTo(0);
-            break;
-        case SB_BOTTOM:
-            ScrollTo(layout_.height);
-            break;
-        default:
-            break;
-        }
-        return 0;
-    }
-    case WM_MOUSEWHEEL:
-        // A page a notch, where the user chose it, is ten lines of the pane.
-        ScrollTo(top_ - GET_WHEEL_DELTA_WPARAM(w) * WheelLines(10) * lineHeight_ / WHEEL_DELTA);
         return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);

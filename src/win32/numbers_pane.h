@@ -47,7 +47,10 @@ private:
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void LayOut();
     void Paint(HDC dc, const RECT& client) const;
-    void ScrollTo(int y);
+    // The pixels scrolled down.
+    int Top() const;
+    // Shows the view scrolled to Top(): the bar, the child controls and the rest.
+    void ShowScrolled();
     // The summary's paragraphs from the top of `box`, at its width; without `draw` only
     // measures them. Gives their height.
     int DrawSummary(HDC dc, RECT box, bool draw) const;
@@ -61,7 +64,6 @@ private:
     std::unique_ptr<ChartControl> chart_;
     std::unique_ptr<TableControl> table_;
     NumbersLayout layout_;
-    int top_ = 0; // the pixels scrolled down
 };
 
 } // namespace kolomir::win32

@@ -189,6 +189,8 @@ LRESULT PasteDrawsDialog::Notify(LPARAM l) {
 }
 
 LRESULT PasteDrawsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
+    if (const auto answer = DialogDefaults(message, w, [this] { result_ = IDCANCEL; }))
+        return *answer;
     switch (message) {
     case WM_COMMAND: {
         const int id = LOWORD(w);
@@ -197,8 +199,6 @@ LRESULT PasteDrawsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
         } else if (id == IDC_BUTTON_ADD) {
             if (model_.CanConfirm())
                 result_ = IDOK;
-        } else if (id == IDCANCEL) {
-            result_ = IDCANCEL;
         }
         return 0;
     }
@@ -212,15 +212,6 @@ LRESULT PasteDrawsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
         if (model_.TakePreview())
             ShowRows();
         return 0;
-    case WM_CLOSE:
-        result_ = IDCANCEL;
-        return 0;
-    case WM_CTLCOLORSTATIC: {
-        const auto dc = reinterpret_cast<HDC>(w);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
     default:
         break;
     }

@@ -3,9 +3,9 @@
 #include "win32/report_pane.h"
 
 #include "win32/control_ids.h"
+#include "win32/scroll_bar.h"
 
 #include <algorithm>
-#include <climits>
 #include <unordered_map>
 
 namespace kolomir::win32 {
@@ -80,16 +80,7 @@ void ReportPane::Present(std::unique_ptr<ReportLayout> layout) {
 }
 
 void ReportPane::Refresh() {
-    // Positions 0 to last + page - 1, a page at a time: the thumb stops at `last`.
-    const ReportArea::ScrollRange range = area_.Scroll();
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMin = 0;
-    info.nMax = int(std::min<std::int64_t>(INT_MAX - 1, std::int64_t(range.last) + range.page - 1));
-    info.nPage = UINT(range.page);
-    info.nPos = range.top;
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    SetScrollBar(window_, SB_VERT, area_.VerticalScroll().Bar(), true);
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -5,6 +5,7 @@
 #include "win32/report_pane.h"
 
 #include "shell/texts.h"
+#include "win32/scroll_bar.h"
 
 #include <windowsx.h>
 
@@ -22,15 +23,6 @@ constexpr struct {
     {VK_UP, CaretKey::Up},         {VK_DOWN, CaretKey::Down},   {VK_PRIOR, CaretKey::PageUp},
     {VK_NEXT, CaretKey::PageDown}, {VK_HOME, CaretKey::Home},   {VK_END, CaretKey::End},
     {VK_LEFT, CaretKey::Left},     {VK_RIGHT, CaretKey::Right},
-};
-
-constexpr struct {
-    WORD code;
-    ScrollStep step;
-} kScrollSteps[] = {
-    {SB_LINEUP, ScrollStep::LineUp}, {SB_LINEDOWN, ScrollStep::LineDown},
-    {SB_PAGEUP, ScrollStep::PageUp}, {SB_PAGEDOWN, ScrollStep::PageDown},
-    {SB_TOP, ScrollStep::Top},       {SB_BOTTOM, ScrollStep::Bottom},
 };
 
 } // namespace
@@ -83,6 +75,10 @@ void ReportPane::ShowContextMenu(LPARAM l) {
 }
 
 LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
+    if (ScrollMessage(window_, message, w, area_.VerticalScroll())) {
+        Refresh();
+        return 0;
+    }
     switch (message) {
     case WM_PAINT:
         PaintThroughBuffer(window_, [this](HDC dc, const RECT& client) { Paint(dc, client); });
@@ -91,23 +87,6 @@ LRESULT ReportPane::Handle(UINT message, WPARAM w, LPARAM l) {
         return 1;
     case WM_SIZE:
         area_.Resize(LOWORD(l), HIWORD(l));
-        Refresh();
-        return 0;
-    case WM_VSCROLL:
-        if (LOWORD(w) == SB_THUMBTRACK || LOWORD(w) == SB_THUMBPOSITION) {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(window_, SB_VERT, &info);
-            area_.ScrollTo(info.nTrackPos);
-        }
-        for (const auto& [code, step] : kScrollSteps)
-            if (LOWORD(w) == code)
-                area_.Scroll(step);
-        Refresh();
-        return 0;
-    case WM_MOUSEWHEEL:
-        area_.Wheel(GET_WHEEL_DELTA_WPARAM(w), WheelLines(ReportArea::kWheelPage));
         Refresh();
         return 0;
     case WM_GETDLGCODE:

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/table_control.h"
 
-#include "shell/report_area.h"
 #include "win32/control_ids.h"
+#include "win32/scroll_bar.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
-#include <climits>
 
 namespace kolomir::win32 {
 
@@ -24,15 +23,6 @@ constexpr struct {
     {VK_UP, TableKey::Up},         {VK_DOWN, TableKey::Down},   {VK_PRIOR, TableKey::PageUp},
     {VK_NEXT, TableKey::PageDown}, {VK_HOME, TableKey::Home},   {VK_END, TableKey::End},
     {VK_LEFT, TableKey::Left},     {VK_RIGHT, TableKey::Right}, {VK_SPACE, TableKey::Space},
-};
-
-constexpr struct {
-    WORD code;
-    ScrollStep step;
-} kScrollSteps[] = {
-    {SB_LINEUP, ScrollStep::LineUp}, {SB_LINEDOWN, ScrollStep::LineDown},
-    {SB_PAGEUP, ScrollStep::PageUp}, {SB_PAGEDOWN, ScrollStep::PageDown},
-    {SB_TOP, ScrollStep::Top},       {SB_BOTTOM, ScrollStep::Bottom},
 };
 
 LOGFONTW BoldOf(HFONT font) {
@@ -101,23 +91,11 @@ void TableControl::Refresh() {
 }
 
 void TableControl::SyncBars() {
-    // Positions 0 to last + page - 1, a page at a time: the thumb stops at `last`.
-    const auto set = [this](int bar, const TableView::ScrollRange& range) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        info.nMin = 0;
-        info.nMax =
-            int(std::min<std::int64_t>(INT_MAX - 1, std::int64_t(range.last) + range.page - 1));
-        info.nPage = UINT(std::max(range.page, 1));
-        info.nPos = range.position;
-        SetScrollInfo(window_, bar, &info, TRUE);
-    };
     // A bar that comes or goes changes the room the other has; twice settles both.
     syncing_ = true;
     for (int pass = 0; pass < 2; ++pass) {
-        set(SB_VERT, table_.Vertical());
-        set(SB_HORZ, table_.Horizontal());
+        SetScrollBar(window_, SB_VERT, table_.Vertical());
+        SetScrollBar(window_, SB_HORZ, table_.Horizontal());
         RECT client{};
         GetClientRect(window_, &client);
         table_.Resize(int(client.right), int(client.bottom));
@@ -234,54 +212,11 @@ void TableControl::OnKey(WPARAM key) {
         }
 }
 
-void TableControl::OnScroll(int bar, WORD code) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_TRACKPOS | SIF_POS | SIF_PAGE;
-    GetScrollInfo(window_, bar, &info);
-    if (bar == SB_VERT) {
-        if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION)
-            table_.ScrollTo(info.nTrackPos);
-        for (const auto& [scroll, step] : kScrollSteps)
-            if (code == scroll)
-                table_.Scroll(step);
-    } else {
-        // Sideways in pixels: a line is a character's width, as the view's Left and Right.
-        const TableView::ScrollRange across = table_.Horizontal();
-        const int line = Scaled(16);
-        int x = across.position;
-        switch (code) {
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            x = info.nTrackPos;
-            break;
-        case SB_LINELEFT:
-            x -= line;
-            break;
-        case SB_LINERIGHT:
-            x += line;
-            break;
-        case SB_PAGELEFT:
-            x -= across.page;
-            break;
-        case SB_PAGERIGHT:
-            x += across.page;
-            break;
-        case SB_LEFT:
-            x = 0;
-            break;
-        case SB_RIGHT:
-            x = across.last;
-            break;
-        default:
-            break;
-        }
-        table_.ScrollSideways(x);
-    }
-    Refresh();
-}
-
 LRESULT TableControl::Handle(UINT message, WPARAM w, LPARAM l) {
+    if (ScrollMessage(window_, message, w, table_.VerticalScroll(), &table_.HorizontalScroll())) {
+        Refresh();
+        return 0;
+    }
     switch (message) {
     case WM_PAINT:
         PaintThroughBuffer(window_, [this](HDC dc, const RECT& client) { Paint(dc, client); });
@@ -298,16 +233,6 @@ LRESULT TableControl::Handle(UINT message, WPARAM w, LPARAM l) {
         table_.Resize(LOWORD(l), HIWORD(l));
         if (!syncing_)
             Refresh();
-        return 0;
-    case WM_VSCROLL:
-        OnScroll(SB_VERT, LOWORD(w));
-        return 0;
-    case WM_HSCROLL:
-        OnScroll(SB_HORZ, LOWORD(w));
-        return 0;
-    case WM_MOUSEWHEEL:
-        table_.Wheel(GET_WHEEL_DELTA_WPARAM(w), WheelLines(ReportArea::kWheelPage));
-        Refresh();
         return 0;
     case WM_GETDLGCODE:
         // The arrows and Page keys move in the table; Tab still moves on.

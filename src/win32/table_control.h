@@ -45,7 +45,6 @@ private:
                     COLORREF text) const;
     void SyncBars();
     void OnKey(WPARAM key);
-    void OnScroll(int bar, WORD code);
 
     HWND window_ = nullptr;
     TableView& table_;
