@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "cli/options.h"
 #include "files/read_combs.h"
 
 #include <string_view>
@@ -83,55 +84,46 @@ void Choose(Command& command, Command::Action action) {
 } // namespace
 
 Command ParseCommandLine(std::span<const char* const> arguments) {
+    // An empty history name opens no file: it is a slip on the command line, not a missing file.
+    static constexpr Option kOptions[] = {
+        {"--help"},
+        {"--version"},
+        {"--shablon"},
+        {"--history", Option::Value::NonEmpty, "--history needs a file name"},
+        {"--bets-csv", Option::Value::Any, "--bets-csv needs a bet list"},
+        {"--numbers-csv"},
+        {"--pairs-csv"},
+        {"--summary"},
+    };
     Command command;
     command.historyPath = kHistoryFileName;
-    bool optionsEnded = false;
     const auto takeBets = [&](std::string_view path) {
         if (command.betsPath)
             throw UsageError("only one bet list can be checked at a time");
         command.betsPath = path;
     };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-        if (!isOption) {
-            takeBets(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help") {
+    for (OptionScanner scan(arguments, kOptions); scan.Next();) {
+        if (!scan.Found()) {
+            takeBets(scan.Value());
+        } else if (scan.Is("--help")) {
             command.action = Command::Action::Help;
             return command;
-        } else if (argument == "--version") {
+        } else if (scan.Is("--version")) {
             command.action = Command::Action::Version;
             return command;
-        } else if (argument == "--shablon") {
+        } else if (scan.Is("--shablon")) {
             command.shablon = true;
-        } else if (argument == "--history" || argument.starts_with("--history=")) {
-            // An empty name opens no file: it is a slip on the command line, not a missing file.
-            std::string_view name;
-            if (argument.starts_with("--history="))
-                name = argument.substr(std::string_view("--history=").size());
-            else if (i + 1 < arguments.size())
-                name = arguments[++i];
-            if (name.empty())
-                throw UsageError("--history needs a file name");
-            command.historyPath = name;
-        } else if (argument == "--bets-csv") {
-            if (i + 1 == arguments.size())
-                throw UsageError("--bets-csv needs a bet list");
+        } else if (scan.Is("--history")) {
+            command.historyPath = scan.Value();
+        } else if (scan.Is("--bets-csv")) {
             Choose(command, Command::Action::BetsCsv);
-            takeBets(arguments[++i]);
-        } else if (argument.starts_with("--bets-csv=")) {
-            Choose(command, Command::Action::BetsCsv);
-            takeBets(argument.substr(std::string_view("--bets-csv=").size()));
-        } else if (argument == "--numbers-csv") {
+            takeBets(scan.Value());
+        } else if (scan.Is("--numbers-csv")) {
             Choose(command, Command::Action::NumbersCsv);
-        } else if (argument == "--pairs-csv") {
+        } else if (scan.Is("--pairs-csv")) {
             Choose(command, Command::Action::PairsCsv);
-        } else if (argument == "--summary") {
+        } else if (scan.Is("--summary")) {
             Choose(command, Command::Action::Summary);
-        } else {
-            throw UsageError("unknown option '" + std::string(argument) + "'");
         }
     }
     const bool historyAlone = command.action == Command::Action::NumbersCsv ||

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/draws_command.h"
 
+#include "cli/options.h"
 #include "files/read_combs.h"
 
 #include <charconv>
@@ -73,34 +74,26 @@ std::int32_t NumberArgument(std::string_view text) {
 DrawsCommand ParseDrawsCommandLine(std::span<const char* const> arguments) {
     DrawsCommand command;
     command.historyPath = kHistoryFileName;
+    static constexpr Option kOptions[] = {
+        {"--help"},
+        {"--version"},
+        {"--yes"},
+        {"--history", Option::Value::NonEmpty, "--history needs a file name"},
+    };
     std::vector<std::string_view> words;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-        if (!isOption) {
-            words.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help") {
+    for (OptionScanner scan(arguments, kOptions); scan.Next();) {
+        if (!scan.Found()) {
+            words.push_back(scan.Value());
+        } else if (scan.Is("--help")) {
             command.action = DrawsCommand::Action::Help;
             return command;
-        } else if (argument == "--version") {
+        } else if (scan.Is("--version")) {
             command.action = DrawsCommand::Action::Version;
             return command;
-        } else if (argument == "--yes") {
+        } else if (scan.Is("--yes")) {
             command.yes = true;
-        } else if (argument == "--history" || argument.starts_with("--history=")) {
-            std::string_view name;
-            if (argument.starts_with("--history="))
-                name = argument.substr(std::string_view("--history=").size());
-            else if (i + 1 < arguments.size())
-                name = arguments[++i];
-            if (name.empty())
-                throw UsageError("--history needs a file name");
-            command.historyPath = name;
-        } else {
-            throw UsageError("unknown option '" + std::string(argument) + "'");
+        } else if (scan.Is("--history")) {
+            command.historyPath = scan.Value();
         }
     }
     if (words.empty())

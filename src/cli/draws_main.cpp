@@ -5,12 +5,12 @@
 
 #include "cli/draws_actions.h"
 #include "cli/draws_command.h"
+#include "cli/options.h"
 #include "files/byte_source.h"
 #include "files/history_check.h"
 #include "files/history_facts.h"
 #include "files/new_draw.h"
 #include "files/read_error.h"
-#include "platform/arguments.h"
 #include "platform/reading_lock.h"
 #include "platform/write_all.h"
 #include "shell/add_draws.h"
@@ -115,13 +115,10 @@ int Run(const DrawsCommand& command) {
 
 int main(int argc, char** argv) {
     kolomir::UseSystemLanguage();
-    const std::vector<std::string> arguments = kolomir::Utf8Arguments(argc, argv);
-    std::vector<const char*> pointers;
-    for (const std::string& argument : arguments)
-        pointers.push_back(argument.c_str());
+    const kolomir::cli::CommandArguments arguments(argc, argv);
     DrawsCommand command;
     try {
-        command = kolomir::cli::ParseDrawsCommandLine(pointers);
+        command = kolomir::cli::ParseDrawsCommandLine(arguments.View());
     } catch (const kolomir::cli::UsageError& error) {
         Complain(error.what());
         static_cast<void>(kolomir::WriteAllOutput(STDERR_FILENO, kolomir::cli::kDrawsUsage));

@@ -5,11 +5,11 @@
 // tables of the bets' accounts and the numbers' story, or their summary.
 
 #include "cli/command_line.h"
+#include "cli/options.h"
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
 #include "files/read_error.h"
 #include "files/start_up.h"
-#include "platform/arguments.h"
 #include "platform/decimal_separator.h"
 #include "platform/reading_lock.h"
 #include "platform/write_all.h"
@@ -116,13 +116,10 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments = kolomir::Utf8Arguments(argc, argv);
-    std::vector<const char*> pointers;
-    for (const std::string& argument : arguments)
-        pointers.push_back(argument.c_str());
+    const kolomir::cli::CommandArguments arguments(argc, argv);
     Command command;
     try {
-        command = kolomir::cli::ParseCommandLine(pointers);
+        command = kolomir::cli::ParseCommandLine(arguments.View());
     } catch (const kolomir::cli::UsageError& error) {
         Complain(error.what());
         (void)WriteText(STDERR_FILENO, kolomir::cli::kUsage);

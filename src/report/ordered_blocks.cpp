@@ -21,6 +21,20 @@ namespace {
 constexpr std::size_t kSlots = 4;
 
 std::atomic<HelperStart> replacedStart{nullptr};
+std::atomic<RunWatch> runWatch{nullptr};
+
+// Both with the run's lock held, so that a watcher sees the waits and wake-ups in their order.
+void Wait(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, int worker) {
+    if (const RunWatch watch = runWatch.load(std::memory_order_relaxed))
+        watch(worker, true);
+    changed.wait(lock);
+}
+
+void Wake(std::condition_variable& changed, int worker) {
+    if (const RunWatch watch = runWatch.load(std::memory_order_relaxed))
+        watch(worker, false);
+    changed.notify_all();
+}
 
 // A second thread is a speed-up, not a need: under a tight memory or process limit the system
 // may refuse one, and the calling thread then does the whole run, as with one thread asked for.
@@ -50,18 +64,19 @@ public:
     void Help() {
         for (;;) {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return stop_ || next_ == blockCount_ || Claimable(); });
+            while (!stop_ && next_ != blockCount_ && !Claimable())
+                Wait(changed_, lock, 1);
             if (stop_ || next_ == blockCount_)
                 return;
             const std::size_t block = next_++;
             lock.unlock();
             try {
-                Finish(block, render_(block, 1, Of(block).buffer.get()));
+                Finish(block, render_(block, 1, Of(block).buffer.get()), 1);
             } catch (...) {
                 lock.lock();
                 failure_ = std::current_exception();
                 stop_ = true;
-                changed_.notify_all();
+                Wake(changed_, 1);
                 return;
             }
         }
@@ -82,13 +97,13 @@ public:
                 lock.lock();
                 slot.ready = false;
                 written_ = ++written;
-                changed_.notify_all();
+                Wake(changed_, 0);
             } else if (Claimable()) {
                 const std::size_t block = next_++;
                 lock.unlock();
-                Finish(block, render_(block, 0, Of(block).buffer.get()));
+                Finish(block, render_(block, 0, Of(block).buffer.get()), 0);
             } else {
-                changed_.wait(lock);
+                Wait(changed_, lock, 0);
             }
         }
     }
@@ -96,7 +111,7 @@ public:
     void Stop() {
         const std::lock_guard lock(mutex_);
         stop_ = true;
-        changed_.notify_all();
+        Wake(changed_, 0);
     }
 
     std::exception_ptr Failure() const { return failure_; }
@@ -112,11 +127,11 @@ private:
     // The next block's buffer is free once the block kSlots before it has been written.
     bool Claimable() const { return next_ < blockCount_ && next_ < written_ + kSlots; }
 
-    void Finish(std::size_t block, std::size_t size) {
+    void Finish(std::size_t block, std::size_t size, int worker) {
         const std::lock_guard lock(mutex_);
         Of(block).size = size;
         Of(block).ready = true;
-        changed_.notify_all();
+        Wake(changed_, worker);
     }
 
     const std::size_t blockCount_;
@@ -156,17 +171,19 @@ public:
                 slot->rendered = false; // taken: no other thread places it too
                 placing_ = true;
                 const std::uint64_t offset = offsets_[slot->block];
-                if (!Unlocked(lock, [&] { place_(offset, {slot->buffer.get(), slot->size}); }))
+                if (!Unlocked(lock, worker, [&] {
+                        place_(offset, {slot->buffer.get(), slot->size});
+                    }))
                     return;
                 slot->taken = false;
                 placing_ = false;
                 ++placed_;
-                changed_.notify_all();
+                Wake(changed_, worker);
             } else if (Slot* free = next_ < offsets_.size() ? Find(worker, &Slot::Free) : nullptr) {
                 const std::size_t block = next_++;
                 free->block = block;
                 free->taken = true;
-                if (!Unlocked(lock,
+                if (!Unlocked(lock, worker,
                               [&] { free->size = render_(block, worker, free->buffer.get()); }))
                     return;
                 free->rendered = true;
@@ -177,9 +194,9 @@ public:
                         end_ += next->size;
                     }
                 }
-                changed_.notify_all();
+                Wake(changed_, worker);
             } else {
-                changed_.wait(lock);
+                Wait(changed_, lock, worker);
             }
         }
     }
@@ -215,7 +232,7 @@ private:
     }
 
     // Runs `step` with the lock released; on an exception, stops the run and returns false.
-    template <class Step> bool Unlocked(std::unique_lock<std::mutex>& lock, Step step) {
+    template <class Step> bool Unlocked(std::unique_lock<std::mutex>& lock, int worker, Step step) {
         lock.unlock();
         try {
             step();
@@ -224,7 +241,7 @@ private:
             if (!failure_)
                 failure_ = std::current_exception();
             stop_ = true;
-            changed_.notify_all();
+            Wake(changed_, worker);
             return false;
         }
         lock.lock();
@@ -252,6 +269,10 @@ private:
 
 HelperStart ReplaceHelperStart(HelperStart start) {
     return replacedStart.exchange(start);
+}
+
+RunWatch ReplaceRunWatch(RunWatch watch) {
+    return runWatch.exchange(watch);
 }
 
 void RenderInOrder(std::size_t blockCount, int threads, std::size_t blockBytes,

@@ -19,6 +19,15 @@ using HelperStart = std::thread (*)(std::function<void()> work);
 /// be called while a run is under way.
 HelperStart ReplaceHelperStart(HelperStart start);
 
+/// Told by a run's threads, with the run's lock held, when thread `worker` waits with nothing to
+/// do (`waits`), and when a thread wakes the other, which may then have something to do
+/// (`!waits`). Tests steer the two threads with it instead of sleeping.
+using RunWatch = void (*)(int worker, bool waits);
+
+/// Makes the runs from now on tell `watch` (nullptr: nobody) and gives the one it replaces. Not
+/// to be called while a run is under way.
+RunWatch ReplaceRunWatch(RunWatch watch);
+
 /// Fills a buffer with block `block` and returns the bytes it used; `worker` is 0 on the calling
 /// thread and 1 on the helper, so each can keep sums of its own.
 using RenderBlock = std::function<std::size_t(std::size_t block, int worker, char* buffer)>;

@@ -35,22 +35,29 @@ private slots:
     void theWaitBeforeTheDialogKeepsTheWindowGoing() {
         QWidget window;
         window.show();
-        int ticks = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-        tick.start(5);
+        QObject scope;
+
+        // Only a timer run by the wait can end it before its threshold.
+        JobSignal byTimer;
+        QTimer::singleShot(0, &scope, [&byTimer] { byTimer.Release(); });
+        QVERIFY(WaitPainting(byTimer, 60s));
 
         JobSignal never;
-        QVERIFY(!WaitPainting(never, 60ms));
-        QVERIFY(ticks > 0);
+        QVERIFY(!WaitPainting(never, 1ms));
 
+        // The job ends on its own thread once the wait is under way; the wait must wake at
+        // that, not at its threshold, which the guard below would see pass first.
         JobSignal released;
-        std::thread job([&released] {
-            std::this_thread::sleep_for(30ms);
-            released.Release();
-        });
-        QVERIFY(WaitPainting(released, 600s));
-        job.join();
+        std::thread job;
+        QTimer::singleShot(0, &scope,
+                           [&] { job = std::thread([&released] { released.Release(); }); });
+        bool threshold = false;
+        QTimer::singleShot(30s, &scope, [&threshold] { threshold = true; });
+        const bool woke = WaitPainting(released, 60s);
+        if (job.joinable())
+            job.join();
+        QVERIFY(woke);
+        QVERIFY(!threshold);
     }
 
     void aJobDoneAlreadyShowsNoDialog() {

@@ -21,6 +21,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -446,8 +447,16 @@ TEST(KolomirReportOutput, WaitsForANonBlockingPipeInsteadOfGivingUp) {
         ::execve(program.c_str(), argv, envp);
         ::_exit(127);
     }
+    // Nothing is read until the pipe is full: a writer with no free page in it meets EAGAIN at
+    // its next write. The write end held here tells, and is let go before the reading.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (pollfd room{ends[1], POLLOUT, 0}; ::poll(&room, 1, 0) != 0;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the pipe never filled";
+        ASSERT_EQ(::waitpid(child, nullptr, WNOHANG), 0)
+            << "the command ended before the pipe filled";
+        std::this_thread::yield();
+    }
     ::close(ends[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::string out;
     char buffer[4096];
     for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) != 0;) {

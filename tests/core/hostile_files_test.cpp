@@ -23,6 +23,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -460,13 +461,18 @@ TEST_F(HostileFiles, Utf16CutAnywhereByThePipeGivesTheSameBets) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     std::thread writer([&bytes, fd = ends[1]] {
+        // Each piece is read before the next is written; the deadline only guards a hang.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         std::size_t done = 0;
         for (std::size_t piece = 1; done < bytes.size(); piece += 2) {
             const std::size_t size = std::min(piece, bytes.size() - done);
             if (::write(fd, bytes.data() + done, size) != ssize_t(size))
                 break;
             done += size;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            int waiting = 1;
+            while (::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0 &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
         }
         ::close(fd);
     });

@@ -28,15 +28,7 @@ std::string Expected(std::size_t block) {
     return std::string(block % 7 + 1, char('a' + block % 26)) + std::to_string(block) + "\n";
 }
 
-struct Pause {
-    // Uneven render times let the two threads overtake each other.
-    void operator()(std::size_t block) const {
-        std::this_thread::sleep_for(std::chrono::microseconds(block * 7919 % 13 * 40));
-    }
-};
-
 std::size_t Render(std::size_t block, char* buffer) {
-    Pause()(block);
     const std::string text = Expected(block);
     std::memcpy(buffer, text.data(), text.size());
     return text.size();
@@ -56,6 +48,52 @@ template <class Run> void WithinAMinute(Run run) {
     done.get();
 }
 
+// Steers a two-thread run into the schedule a test needs instead of hoping a sleep brings it
+// about: the run's threads tell it when they wait with nothing to do, and when one wakes the other.
+class Steering {
+public:
+    Steering() : previous_(ReplaceRunWatch(&Watch)) { current = this; }
+    ~Steering() {
+        ReplaceRunWatch(previous_);
+        current = nullptr;
+    }
+    Steering(const Steering&) = delete;
+    Steering& operator=(const Steering&) = delete;
+
+    /// Whether thread `worker` waits with nothing to do and nobody has woken it since; for
+    /// Until's test.
+    bool Idle(int worker) const { return idle_[worker]; }
+
+    /// Waits until `done` holds, which runs with the steering's lock held.
+    template <class Done> void Until(Done done) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, done);
+    }
+
+    /// Runs `step` with the steering's lock held and then has every Until look again.
+    template <class Step> void Note(Step step) {
+        const std::lock_guard lock(mutex_);
+        step();
+        changed_.notify_all();
+    }
+
+private:
+    static void Watch(int worker, bool waits) {
+        current->Note([&] {
+            if (waits)
+                current->idle_[worker] = true;
+            else
+                current->idle_[0] = current->idle_[1] = false;
+        });
+    }
+
+    static inline Steering* current = nullptr;
+    RunWatch previous_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool idle_[2] = {false, false};
+};
+
 class RenderInOrderTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RenderInOrderTest, WritesEveryBlockOnceInOrder) {
@@ -64,15 +102,32 @@ TEST_P(RenderInOrderTest, WritesEveryBlockOnceInOrder) {
         std::string written;
         std::vector<std::thread::id> writers;
         std::thread::id caller;
+        const bool steered = threads == 2 && blocks >= 2;
+        Steering steering;
+        std::size_t rendered = 0;
+        std::size_t helperPast = 0; // the helper has rendered a block below this one
         WithinAMinute([&] {
             caller = std::this_thread::get_id();
             RenderInOrder(
                 blocks, threads, 64,
-                [](std::size_t block, int, char* buffer) { return Render(block, buffer); },
+                [&](std::size_t block, int worker, char* buffer) {
+                    // The helper renders the next block first wherever it may, so blocks come
+                    // out of turn.
+                    if (steered && worker == 0 && block + 1 < blocks)
+                        steering.Until([&] { return helperPast > block + 1 || steering.Idle(1); });
+                    const std::size_t size = Render(block, buffer);
+                    steering.Note([&] {
+                        ++rendered;
+                        if (worker == 1)
+                            helperPast = std::max(helperPast, block + 1);
+                    });
+                    return size;
+                },
                 [&](std::string_view bytes) {
-                    // A slow write lets the renderers run ahead until every buffer is taken; one
-                    // taken too early would change these bytes before they are kept.
-                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    // The helper runs ahead until every buffer it may take is taken; one taken
+                    // too early would change these bytes before they are kept.
+                    if (steered)
+                        steering.Until([&] { return rendered == blocks || steering.Idle(1); });
                     written += bytes;
                     writers.push_back(std::this_thread::get_id());
                 });
@@ -136,14 +191,21 @@ TEST_P(RenderPlacedTest, PlacesEveryBlockOnceAtItsOffset) {
         std::atomic<int> inFlight{0};
         int mostInFlight = 0;
         std::uint64_t bytes = 0;
+        const bool steered = threads == 2 && blocks >= 2;
+        Steering steering;
         WithinAMinute([&] {
+            const std::thread::id caller = std::this_thread::get_id();
             bytes = RenderPlaced(
                 blocks, threads, 64,
                 [](std::size_t block, int, char* buffer) { return Render(block, buffer); },
                 [&](std::uint64_t offset, std::string_view block) {
                     // A file takes one write at a time: a second one at once would only wait.
-                    const int now = ++inFlight;
-                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    // The other thread goes as far as it can while this block is placed.
+                    int now = 0;
+                    steering.Note([&] { now = ++inFlight; });
+                    const int other = std::this_thread::get_id() == caller ? 1 : 0;
+                    if (steered)
+                        steering.Until([&] { return steering.Idle(other) || inFlight > 1; });
                     --inFlight;
                     ASSERT_LE(offset + block.size(), placed.size());
                     const std::lock_guard lock(mutex);
@@ -171,7 +233,9 @@ TEST_P(RenderPlacedTest, BothThreadsCountWhileBlocksAreWritten) {
     bool helperRendered = false;
     bool helperMissing = false;
     std::vector<std::thread::id> renderers;
+    Steering steering;
     WithinAMinute([&] {
+        const std::thread::id caller = std::this_thread::get_id();
         RenderPlaced(
             40, threads, 64,
             [&](std::size_t block, int worker, char* buffer) {
@@ -193,7 +257,10 @@ TEST_P(RenderPlacedTest, BothThreadsCountWhileBlocksAreWritten) {
                 return size;
             },
             [&](std::uint64_t, std::string_view) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                // The other thread counts on while this one writes, until it can go no further.
+                const int other = std::this_thread::get_id() == caller ? 1 : 0;
+                if (threads == 2)
+                    steering.Until([&] { return steering.Idle(other); });
             });
     });
     EXPECT_FALSE(helperMissing) << "the helper thread rendered no block";

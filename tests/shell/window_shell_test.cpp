@@ -648,9 +648,13 @@ TEST(Show, ALongRunCanBeStoppedAndLeavesThePreviousReport) {
 }
 
 TEST(Show, ARunCrossingTheThresholdIsPresentedWhole) {
-    Started started(kHistory, {std::chrono::milliseconds(0),
-                               RunThat([](ReportSink&) { std::this_thread::sleep_for(50ms); }),
-                               {}});
+    // The run ends only once the busy dialog is up (or a minute on, should it never come).
+    std::promise<void> dialogUp;
+    const std::shared_future<void> up = dialogUp.get_future().share();
+    Started started(
+        kHistory,
+        {std::chrono::milliseconds(0), RunThat([up](ReportSink&) { (void)up.wait_for(60s); }), {}});
+    started.front.whileBusy = [&](const std::function<void()>&) { dialogUp.set_value(); };
     started.shell->Show();
     EXPECT_EQ(started.front.busyLabels.size(), 1u);
     EXPECT_EQ(started.front.shown, "1: 4\n2: 32\n");

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <utility>
 
 namespace kolomir::win32 {
 namespace {
@@ -17,6 +19,7 @@ using namespace std::chrono_literals;
 
 int paints = 0;
 int keys = 0;
+std::function<void()> onPaint; ///< run at each paint while set
 
 LRESULT CALLBACK Counting(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_PAINT) {
@@ -24,6 +27,8 @@ LRESULT CALLBACK Counting(HWND window, UINT message, WPARAM w, LPARAM l) {
         BeginPaint(window, &paint);
         EndPaint(window, &paint);
         ++paints;
+        if (onPaint)
+            onPaint();
         return 0;
     }
     if (message == WM_KEYDOWN)
@@ -45,19 +50,33 @@ TEST(WaitPainting, PaintsAndHoldsTheKeysUntilTheJobEnds) {
     InvalidateRect(window, nullptr, TRUE);
     PostMessageW(window, WM_KEYDOWN, VK_NEXT, 0);
 
-    JobSignal never;
-    EXPECT_FALSE(WaitPainting(never, 100ms));
+    // Only a paint handled by the wait can end it before its threshold.
+    JobSignal painted;
+    onPaint = [&painted] { painted.Release(); };
+    EXPECT_TRUE(WaitPainting(painted, 60s));
+    onPaint = nullptr;
     EXPECT_GT(paints, 0);
     EXPECT_EQ(keys, 0);
 
+    JobSignal never;
+    EXPECT_FALSE(WaitPainting(never, 1ms));
+
+    // The job ends on its own thread once the wait is under way (it has painted); the wait must
+    // wake at that, not at its threshold.
     JobSignal released;
-    std::thread job([&released] {
-        std::this_thread::sleep_for(30ms);
-        released.Release();
-    });
-    // Ends at the release, long before its timeout.
-    EXPECT_TRUE(WaitPainting(released, 600s));
-    job.join();
+    std::thread job;
+    bool started = false;
+    onPaint = [&] {
+        if (!std::exchange(started, true))
+            job = std::thread([&released] { released.Release(); });
+    };
+    InvalidateRect(window, nullptr, TRUE);
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WaitPainting(released, 60s));
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 30s) << "woken by the threshold";
+    if (job.joinable())
+        job.join();
+    onPaint = nullptr;
 
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
