@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report_view.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -17,7 +17,7 @@
 #include "shell/error_box_text.h"
 #include "shell/messages.h"
 #include "shell/save_report.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <exception>
 #include <utility>
