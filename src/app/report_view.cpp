@@ -3,7 +3,7 @@
 #include "app/report_view.h"
 
 #include "app/scroll_bar.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QApplication>
 #include <QClipboard>

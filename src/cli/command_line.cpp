@@ -4,6 +4,7 @@
 
 #include "cli/options.h"
 #include "files/read_combs.h"
+#include "text/texts.h"
 
 #include <string_view>
 
@@ -58,7 +59,7 @@ const char* const kVersion =
 
 namespace {
 
-const char* NameOf(Command::Action action) {
+std::string NameOf(Command::Action action) {
     switch (action) {
     case Command::Action::BetsCsv:
         return "--bets-csv";
@@ -69,15 +70,14 @@ const char* NameOf(Command::Action action) {
     case Command::Action::Summary:
         return "--summary";
     default:
-        return "the report";
+        return std::string(Tr(TextId::UsageTheReport));
     }
 }
 
 // The report, or the one table or summary asked for instead of it.
 void Choose(Command& command, Command::Action action) {
     if (command.action != Command::Action::Report && command.action != action)
-        throw UsageError(std::string(NameOf(command.action)) + " and " + NameOf(action) +
-                         " cannot be written together: ask for one at a time");
+        throw UsageError(Tr(TextId::UsageTogether, {NameOf(command.action), NameOf(action)}));
     command.action = action;
 }
 
@@ -89,8 +89,8 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
         {"--help"},
         {"--version"},
         {"--shablon"},
-        {"--history", Option::Value::NonEmpty, "--history needs a file name"},
-        {"--bets-csv", Option::Value::Any, "--bets-csv needs a bet list"},
+        {"--history", Option::Value::NonEmpty, TextId::UsageHistoryName},
+        {"--bets-csv", Option::Value::Any, TextId::UsageBetsCsvList},
         {"--numbers-csv"},
         {"--pairs-csv"},
         {"--summary"},
@@ -99,7 +99,7 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
     command.historyPath = kHistoryFileName;
     const auto takeBets = [&](std::string_view path) {
         if (command.betsPath)
-            throw UsageError("only one bet list can be checked at a time");
+            throw UsageError(std::string(Tr(TextId::UsageOneBetList)));
         command.betsPath = path;
     };
     for (OptionScanner scan(arguments, kOptions); scan.Next();) {
@@ -129,13 +129,11 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
     const bool historyAlone = command.action == Command::Action::NumbersCsv ||
                               command.action == Command::Action::PairsCsv;
     if (command.shablon && command.action != Command::Action::Report)
-        throw UsageError(std::string("--shablon belongs to the report, not to ") +
-                         NameOf(command.action));
+        throw UsageError(Tr(TextId::UsageShablonReportOnly, {NameOf(command.action)}));
     if (historyAlone && command.betsPath)
-        throw UsageError(std::string(NameOf(command.action)) +
-                         " tells of the history alone: it takes no bet list");
+        throw UsageError(Tr(TextId::UsageHistoryAlone, {NameOf(command.action)}));
     if (!command.betsPath && command.action == Command::Action::Report)
-        throw UsageError("no bet list given");
+        throw UsageError(std::string(Tr(TextId::UsageNoBetList)));
     return command;
 }
 
@@ -147,14 +145,12 @@ Counting ParseCounting(const char* kernel, const char* threads) {
         if (name == "literal") {
             counting.literal = true;
         } else if (!named) {
-            throw UsageError("KOLOMIR_KERNEL: unknown kernel '" + std::string(name) +
-                             "' (known: literal, portable, avx2, avx512)");
+            throw UsageError(Tr(TextId::UsageUnknownKernel, {name}));
         } else if (!CanRun(*named)) {
             std::string runnable;
             for (const Kernel available : AvailableKernels())
                 runnable += ", " + std::string(KernelName(available));
-            throw UsageError("KOLOMIR_KERNEL: this machine cannot run the " + std::string(name) +
-                             " kernel (it runs: literal" + runnable + ")");
+            throw UsageError(Tr(TextId::UsageKernelNotRunnable, {name, runnable}));
         } else {
             counting.settings.kernel = named;
         }
@@ -162,7 +158,7 @@ Counting ParseCounting(const char* kernel, const char* threads) {
     if (threads && *threads) {
         const std::string_view count = threads;
         if (count != "1" && count != "2")
-            throw UsageError("KOLOMIR_THREADS: '" + std::string(count) + "' is not 1 or 2");
+            throw UsageError(Tr(TextId::UsageThreads, {count}));
         counting.settings.threads = count == "1" ? 1 : 2;
     }
     return counting;

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/draws_actions.h"
 
+#include "files/add_draws.h"
 #include "files/history_text.h"
 #include "platform/write_all.h"
-#include "shell/add_draws.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <unistd.h>
 

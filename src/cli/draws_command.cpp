@@ -4,6 +4,7 @@
 
 #include "cli/options.h"
 #include "files/read_combs.h"
+#include "text/texts.h"
 
 #include <charconv>
 #include <string_view>
@@ -65,7 +66,7 @@ std::int32_t NumberArgument(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
         end != text.data() + text.size())
-        throw UsageError("'" + std::string(text) + "' is not a number");
+        throw UsageError(Tr(TextId::UsageNotANumber, {text}));
     return value;
 }
 
@@ -78,7 +79,7 @@ DrawsCommand ParseDrawsCommandLine(std::span<const char* const> arguments) {
         {"--help"},
         {"--version"},
         {"--yes"},
-        {"--history", Option::Value::NonEmpty, "--history needs a file name"},
+        {"--history", Option::Value::NonEmpty, TextId::UsageHistoryName},
     };
     std::vector<std::string_view> words;
     for (OptionScanner scan(arguments, kOptions); scan.Next();) {
@@ -97,30 +98,29 @@ DrawsCommand ParseDrawsCommandLine(std::span<const char* const> arguments) {
         }
     }
     if (words.empty())
-        throw UsageError("no command given: add, import or check");
+        throw UsageError(std::string(Tr(TextId::UsageNoCommand)));
     const std::string_view verb = words.front();
     const std::size_t given = words.size() - 1;
     if (verb == "add") {
         if (given != 7)
-            throw UsageError("add takes the draw number and six numbers, not " +
-                             std::to_string(given) + " values");
+            throw UsageError(Tr(TextId::UsageAddValues, {std::to_string(given)}));
         command.action = DrawsCommand::Action::Add;
         command.draw.draw = NumberArgument(words[1]);
         for (std::size_t k = 0; k < command.draw.numbers.size(); ++k)
             command.draw.numbers[k] = NumberArgument(words[k + 2]);
     } else if (verb == "import") {
         if (given != 1)
-            throw UsageError("import takes one file, or - for standard input");
+            throw UsageError(std::string(Tr(TextId::UsageImportOne)));
         command.action = DrawsCommand::Action::Import;
         command.source = words[1];
     } else if (verb == "check") {
         if (given != 0)
-            throw UsageError("check takes no values");
+            throw UsageError(std::string(Tr(TextId::UsageCheckNoValues)));
         if (command.yes)
-            throw UsageError("check writes nothing: --yes belongs to add and import");
+            throw UsageError(std::string(Tr(TextId::UsageCheckNoYes)));
         command.action = DrawsCommand::Action::Check;
     } else {
-        throw UsageError("unknown command '" + std::string(verb) + "': add, import or check");
+        throw UsageError(Tr(TextId::UsageUnknownCommand, {verb}));
     }
     return command;
 }

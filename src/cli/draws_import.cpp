@@ -6,6 +6,7 @@
 // a scratch file. A line longer than any results line ends the import where it stands.
 #include "cli/draws_actions.h"
 
+#include "files/add_draws.h"
 #include "files/history_facts.h"
 #include "files/paste_draws.h"
 #include "files/read_error.h"
@@ -14,9 +15,7 @@
 #include "platform/file_lock.h"
 #include "platform/input_file.h"
 #include "platform/scratch_file.h"
-#include "shell/add_draws.h"
-#include "shell/draw_dialogs.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -126,7 +125,7 @@ private:
             take({buffer.get(), got});
         }
         if (std::ferror(stdin))
-            throw ReadError("I/O error reading standard input", "-");
+            throw ReadError(std::string(Tr(TextId::StandardInputUnread)), "-");
     }
 
     std::string source_;

@@ -6,15 +6,16 @@
 #include "cli/draws_actions.h"
 #include "cli/draws_command.h"
 #include "cli/options.h"
+#include "files/add_draws.h"
 #include "files/byte_source.h"
 #include "files/history_check.h"
 #include "files/history_facts.h"
 #include "files/new_draw.h"
 #include "files/read_error.h"
+#include "files/write_error.h"
 #include "platform/reading_lock.h"
 #include "platform/write_all.h"
-#include "shell/add_draws.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <exception>
 #include <new>
@@ -130,8 +131,13 @@ int main(int argc, char** argv) {
         return status;
     } catch (const kolomir::ReadError& error) {
         TellOfRestoredFiles();
-        // A save's message has what to do on a line of its own; the file leads it.
         const std::string place = Place(error.Path(), error.Line());
+        Complain(place + (place.empty() ? "" : ": ") + error.what());
+        return kFound;
+    } catch (const kolomir::WriteError& error) {
+        TellOfRestoredFiles();
+        // A write's message has what to do on a line of its own; the file leads it.
+        const std::string place = Place(error.Path(), 0);
         Complain(place + (place.empty() ? "" : ": ") + error.what());
         return kFound;
     } catch (const std::bad_alloc&) {

@@ -17,6 +17,7 @@
 #include "report/number_stats.h"
 #include "report/run_check.h"
 #include "report/table_text.h"
+#include "text/texts.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -48,7 +49,7 @@ void Complain(const std::string& message) {
 
 void WarnAboutSkippedLines(const kolomir::SkippedLines& skipped, const std::string& path) {
     if (!skipped.Empty())
-        Complain("warning: " + skipped.Message(path));
+        Complain(kolomir::Tr(kolomir::TextId::ReportWarning, {skipped.Message(path)}));
 }
 
 // Numbers in the report follow the user's locale; C and POSIX give ".".
@@ -79,8 +80,7 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
         WarnAboutSkippedLines(kolomir::ReadBets(*model, *command.betsPath), *command.betsPath);
     // A file that a cut-short write had left half written was read as it was before that write.
     for (const std::string& path : kolomir::TakeRestoredFiles())
-        Complain(path + ": Kolomir was stopped while it was writing this file: the file is back "
-                        "as it was before that write");
+        Complain(kolomir::Tr(kolomir::TextId::FileRestoredReport, {path}));
     kolomir::cli::StreamSink sink(STDOUT_FILENO);
     // The tables and the summary go out through the report's own sink, in pieces of whole lines.
     const kolomir::TextOut out = [&](std::string_view lines) { sink.PrintBlock(lines); };
@@ -116,6 +116,9 @@ int Report(const Command& command, const kolomir::cli::Counting& counting) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Its own messages in the user's language, as the window's and kolomir-draws'; the report,
+    // the tables and the summary are the same bytes in every language.
+    kolomir::UseSystemLanguage();
     const kolomir::cli::CommandArguments arguments(argc, argv);
     Command command;
     try {
@@ -150,7 +153,7 @@ int main(int argc, char** argv) {
         Complain(place + (place.empty() ? "" : ": ") + error.what());
         return 1;
     } catch (const std::bad_alloc&) {
-        Complain("Out of memory");
+        Complain(std::string(kolomir::Tr(kolomir::TextId::OutOfMemory)));
         return 1;
     } catch (const std::exception& error) {
         Complain(error.what());

@@ -39,12 +39,12 @@ bool OptionScanner::Next() {
                 continue;
             }
             if (!value || (value->empty() && option.value == Option::Value::NonEmpty))
-                throw UsageError(option.missing);
+                throw UsageError(std::string(Tr(*option.missing)));
             found_ = &option;
             value_ = *value;
             return true;
         }
-        throw UsageError("unknown option '" + std::string(argument) + "'");
+        throw UsageError(Tr(TextId::UsageUnknownOption, {argument}));
     }
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/texts.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -19,10 +21,14 @@ struct Option {
         Any,      ///< any text, an empty one too
         NonEmpty, ///< an empty value is as good as none: a slip on the command line
     };
+    constexpr Option(std::string_view name_, Value value_ = Value::None,
+                     std::optional<TextId> missing_ = std::nullopt)
+        : name(name_), value(value_), missing(missing_) {}
+
     std::string_view name; ///< with its dashes
-    Value value = Value::None;
+    Value value;
     /// The usage error when the value is missing (or empty, for NonEmpty).
-    const char* missing = nullptr;
+    std::optional<TextId> missing;
 };
 
 /// Reads a command's arguments one at a time, so that the command deals with each before the

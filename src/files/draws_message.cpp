@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/draws_message.h"
 
+#include "text/texts.h"
+
 namespace kolomir {
 
 namespace {
@@ -13,124 +15,110 @@ std::string Numbers(const DrawRow& numbers) {
     return text;
 }
 
-// "draw 5" or "draws 5 to 7".
-std::string Draws(std::int64_t first, std::int64_t last) {
-    if (first == last)
-        return "draw " + std::to_string(first);
-    return "draws " + std::to_string(first) + " to " + std::to_string(last);
-}
-
 } // namespace
 
 bool IsProblem(DrawsMessageId id) {
     return id != DrawsMessageId::CheckRemark;
 }
 
-std::string EnglishText(const DrawsMessage& m) {
+std::string DrawsText(const DrawsMessage& m, Language language) {
     using Id = DrawsMessageId;
     const std::string draw = std::to_string(m.draw);
     const std::string value = std::to_string(m.value);
     const std::string other = std::to_string(m.other);
     const std::string line = std::to_string(m.line);
+    const std::string most = std::to_string(kMaxDraws);
+    const auto text = [language](TextId id, std::initializer_list<std::string_view> values) {
+        return TextIn(language, id, values);
+    };
+    // A sentence whose words change with a count, in the form that goes with it.
+    const auto counted = [language](TextId id, std::int64_t count, std::string_view number) {
+        return Fill(PluralIn(language, id, count), {number});
+    };
     switch (m.id) {
     case Id::DrawNumberOutOfRange:
-        return "The draw number " + (m.text.empty() ? draw : m.text) + " is outside 1.." +
-               std::to_string(kMaxDraws) + ".";
+        return text(TextId::RuleDrawNumberOutOfRange, {m.text.empty() ? draw : m.text, most});
     case Id::NumberOutOfRange:
-        return "The number " + (m.text.empty() ? value : m.text) + " is outside 1..45.";
+        return text(TextId::RuleNumberOutOfRange, {m.text.empty() ? value : m.text});
     case Id::NumberRepeated:
-        return "The number " + value + " is given twice.";
+        return text(TextId::RuleNumberRepeated, {value});
     case Id::HistoryUnreadable:
-        return "The history is not read past its line " + line + " (" + m.text +
-               "), so a draw added to it would not be read. Mend that line first.";
+        return text(TextId::RuleHistoryUnreadable, {line, m.text});
     case Id::HistoryFull:
-        return "The history already holds " + std::to_string(kMaxDraws) +
-               " draws, the most Kolomir reads.";
+        return text(TextId::RuleHistoryFull, {most});
     case Id::EncodingWouldChange:
-        return "The new lines would change how the start of the history is read. Add them "
-               "with a text editor.";
+        return text(TextId::RuleEncodingWouldChange, {});
     case Id::DrawPresent:
-        return "Draw " + draw + " is already in the history with the same numbers (line " + line +
-               "): nothing to add.";
+        return text(TextId::RuleDrawPresent, {draw, line});
     case Id::DrawConflicts:
-        return "Draw " + draw +
-               " is already in the history with other numbers: " + Numbers(m.numbers) + " (line " +
-               line + ").";
+        return text(TextId::RuleDrawConflicts, {draw, Numbers(m.numbers), line});
     case Id::DrawFillsGap:
-        return "Draw " + draw + " is missing from the history, which goes up to draw " + other +
-               ".";
+        return text(TextId::RuleDrawFillsGap, {draw, other});
     case Id::DrawLeavesGap:
-        return "Draw " + draw + " is not the next one, " + other + ": " +
-               Draws(m.other, m.draw - 1) + " would then be missing.";
+        if (m.other == m.draw - 1)
+            return text(TextId::RuleDrawLeavesGapOne, {draw, other, other});
+        return text(TextId::RuleDrawLeavesGapMany,
+                    {draw, other, other, std::to_string(std::int64_t(m.draw) - 1)});
     case Id::HistoryCrAlone:
-        return "The history's lines end in CR alone, which Kolomir reads as one single line: "
-               "save it with LF or CR LF line ends first.";
+        return text(TextId::RuleHistoryCrAlone, {});
     case Id::PasteNoNumbers:
-        return "No numbers: a heading or a remark.";
+        return text(TextId::RulePasteNoNumbers, {});
     case Id::PasteNoDrawNumber:
-        return "No draw number stands before the six numbers.";
+        return text(TextId::RulePasteNoDrawNumber, {});
     case Id::PasteTooFewNumbers:
-        return "Only " + value + (m.value == 1 ? " number follows" : " numbers follow") +
-               " the draw number; a draw has six.";
+        return counted(TextId::RulePasteTooFewNumbers, m.value, value);
     case Id::PasteTooManyNumbers:
-        return value + " numbers stand together where a draw has six: which six is unclear.";
+        return text(TextId::RulePasteTooManyNumbers, {value});
     case Id::PasteNumbersInterrupted:
-        return "\"" + m.text + "\" stands among the six numbers.";
+        return text(TextId::RulePasteNumbersInterrupted, {m.text});
     case Id::PasteUnclearOrder:
-        return value + " numbers stand before the date: which is the draw number is unclear.";
+        return text(TextId::RulePasteUnclearOrder, {value});
     case Id::PasteInvalidDate:
-        return "\"" + m.text + "\" is written as a date, but there is no such day.";
+        return text(TextId::RulePasteInvalidDate, {m.text});
     case Id::PasteUnclearYear:
-        return "In \"" + m.text + "\" the last number may be a year or a drawn number.";
+        return text(TextId::RulePasteUnclearYear, {m.text});
     case Id::PasteRepeated:
-        return "Draw " + draw + " is given before, on line " + other + ", with the same numbers.";
+        return text(TextId::RulePasteRepeated, {draw, other});
     case Id::PasteConflicts:
-        return "Draw " + draw + " is given on line " + other +
-               " with other numbers: " + Numbers(m.numbers) + ".";
+        return text(TextId::RulePasteConflicts, {draw, other, Numbers(m.numbers)});
     case Id::PasteLineTooLong:
-        return "The line is longer than " + value + " KiB: no results line is that long.";
+        return text(TextId::RulePasteLineTooLong, {value});
     case Id::CheckLoadEnds:
-        return m.text + ". Kolomir reads no line from here on.";
+        return text(TextId::RuleCheckLoadEnds, {m.text});
     case Id::CheckDrawNumberNotStored:
-        return "The draw number " + draw + " is outside 1.." + std::to_string(kMaxDraws) +
-               ": the line is skipped.";
+        return text(TextId::RuleCheckDrawNumberNotStored, {draw, most});
     case Id::CheckHistoryFull:
-        return "The history already holds " + std::to_string(kMaxDraws) +
-               " draws: the line is skipped.";
+        return text(TextId::RuleCheckHistoryFull, {most});
     case Id::CheckPassedOver:
-        return "The line holds " + value + (m.value == 1 ? " number" : " numbers") +
-               ", fewer than a draw's seven, and is passed over.";
+        return counted(TextId::RuleCheckPassedOver, m.value, value);
     case Id::CheckRemark:
-        return "The line holds no number and is passed over.";
+        return text(TextId::RuleCheckRemark, {});
     case Id::CheckCutByEndMark:
-        return "A byte 26 (end of file) inside the line hides the numbers after it.";
+        return text(TextId::RuleCheckCutByEndMark, {});
     case Id::CheckAfterEndMark:
-        return "A byte 26 (end of file) ends the history here: the lines after it are not "
-               "read.";
+        return text(TextId::RuleCheckAfterEndMark, {});
     case Id::CheckDateAmongNumbers:
-        return "The date " + m.text + " stands among the numbers, so draw " + draw +
-               " is read as " + Numbers(m.numbers) + ". Put the date at the end of the line.";
+        return text(TextId::RuleCheckDateAmongNumbers, {m.text, draw, Numbers(m.numbers)});
     case Id::CheckYearAmongNumbers:
-        return "Draw " + draw + " holds " + value +
-               ", which looks like a year: is a date between the draw number and the numbers?";
+        return text(TextId::RuleCheckYearAmongNumbers, {draw, value});
     case Id::CheckNumberOutOfRange:
-        return "Draw " + draw + " holds " + value + ", outside 1..45.";
+        return text(TextId::RuleCheckNumberOutOfRange, {draw, value});
     case Id::CheckNumberTwice:
-        return "Draw " + draw + " holds " + value + " twice.";
+        return text(TextId::RuleCheckNumberTwice, {draw, value});
     case Id::CheckDrawRepeated:
-        return "Draw " + draw + " again, with the same numbers as on line " + other +
-               ". Each line counts as a draw, so the report takes one draw too many.";
+        return text(TextId::RuleCheckDrawRepeated, {draw, other});
     case Id::CheckDrawRepeatedDiffers:
-        return "Draw " + draw + " again, with other numbers than on line " + other + " (" +
-               Numbers(m.numbers) + "). The numbers of this line are read, and each line counts " +
-               "as a draw, so the report takes one draw too many.";
-    case Id::CheckGap: {
-        std::string text = Draws(m.draw, m.other) + (m.draw == m.other ? " is" : " are");
-        text[0] = 'D';
-        return text + " missing.";
-    }
+        return text(TextId::RuleCheckDrawRepeatedDiffers, {draw, other, Numbers(m.numbers)});
+    case Id::CheckGap:
+        if (m.draw == m.other)
+            return text(TextId::RuleCheckGapOne, {draw});
+        return text(TextId::RuleCheckGapMany, {draw, other});
     }
     return {};
+}
+
+std::string EnglishText(const DrawsMessage& message) {
+    return DrawsText(message, Language::English);
 }
 
 } // namespace kolomir

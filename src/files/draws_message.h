@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/model.h"
+#include "text/texts.h"
 
 #include <cstdint>
 #include <string>
@@ -74,8 +75,10 @@ struct DrawsMessage {
 /// False only for what the check notes without calling it a fault (a remark line).
 bool IsProblem(DrawsMessageId id);
 
-/// The message as an English sentence, without its line number, which each front end shows in
-/// its own way.
+/// The message as a sentence in `language`, without its line number, which each front end shows
+/// in its own way.
+std::string DrawsText(const DrawsMessage& message, Language language = CurrentLanguage());
+/// The message in English, as tests and logs name it.
 std::string EnglishText(const DrawsMessage& message);
 
 } // namespace kolomir

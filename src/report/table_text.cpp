@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/table_text.h"
 
+#include "report/decimal_text.h"
+#include "report/fairness.h"
 #include "report/format_general.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +16,8 @@ namespace kolomir {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// The summary is output for scripts, as the tables are: the same words in every language.
+constexpr Language kSummaryLanguage = Language::English;
 // Handed on in pieces of about this size, so that a table of any length streams out.
 constexpr std::size_t kPiece = std::size_t(64) << 10;
 
@@ -65,55 +70,6 @@ void Header(CsvText& table, std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names)
         table.Field(name);
     table.EndRow();
-}
-
-// `value` with `digits` digits after the point, trailing zeros dropped.
-std::string Fixed(Extended value, int digits, std::string_view separator) {
-    char text[128];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
-    std::string_view written(text, std::size_t(end.ptr - text));
-    if (written.find('.') != std::string_view::npos) {
-        while (written.back() == '0')
-            written.remove_suffix(1);
-        if (written.back() == '.')
-            written.remove_suffix(1);
-    }
-    std::string result(written);
-    if (const std::size_t point = result.find('.'); point != std::string::npos)
-        result.replace(point, 1, separator);
-    return result;
-}
-
-// A chance between 0 and 1 in plain decimal notation, to `significant` digits; the smallest that
-// are told apart are a millionth.
-std::string PlainChance(Extended p, int significant, std::string_view separator) {
-    constexpr Extended kSmallest = 1e-6L;
-    if (p < kSmallest)
-        return "below " + Fixed(kSmallest, 6, separator);
-    const int exponent = int(std::floor(std::log10(p)));
-    return Fixed(p, std::max(0, significant - 1 - exponent), separator);
-}
-
-std::string Sentence(const NumberStats& stats, const FairnessTest& test,
-                     std::string_view separator) {
-    if (stats.draws == 0)
-        return "There are no draws to test.";
-    if (!test.enoughDraws)
-        return "Too few draws for the test to tell anything: it needs each number expected at "
-               "least 5 times, which takes 38 draws.";
-    const std::string share = PlainChance(test.pValue * 100, 2, separator) + "%";
-    if (test.pValue >= 0.05L)
-        return "The numbers came up as evenly as a fair draw makes them: a fair draw leaves them "
-               "this uneven or more in " +
-               share + " of histories.";
-    if (test.pValue >= 0.001L)
-        return "The numbers came up less evenly than a fair draw usually makes them: a fair draw "
-               "leaves them this uneven in only " +
-               share + " of histories, which chance alone still gives now and then.";
-    return "The numbers came up far less evenly than a fair draw makes them: a fair draw leaves "
-           "them this uneven in fewer than 1 history of 1000, so look for wrong lines in the "
-           "history.";
 }
 
 } // namespace
@@ -184,30 +140,29 @@ void WritePairsCsv(const NumberStats& stats, const TextOut& out) {
 std::string SummaryText(const NumberStats& stats, const ExpectedReturn& expected,
                         const std::optional<BetTotals>& actual, std::string_view separator) {
     const FairnessTest test = TestFairness(stats);
-    std::string text = "Draws: ";
-    AppendDecimal(text, stats.draws);
-    text += ", each number expected " + FormatGeneral(stats.Expected(), separator) +
-            " times in a fair draw\n";
+    const auto line = [](TextId id, std::initializer_list<std::string_view> values) {
+        return TextIn(kSummaryLanguage, id, values) + "\n";
+    };
+    std::string draws;
+    AppendDecimal(draws, stats.draws);
+    std::string text =
+        line(TextId::SummaryFileDraws, {draws, FormatGeneral(stats.Expected(), separator)});
     if (stats.draws > 0) {
-        text += "Chi-square of the 45 numbers' counts: " + Fixed(test.statistic, 2, separator) +
-                " with ";
-        AppendDecimal(text, test.degreesOfFreedom);
-        text += " degrees of freedom, p-value " + PlainChance(test.pValue, 3, separator) + "\n";
+        std::string freedom;
+        AppendDecimal(freedom, test.degreesOfFreedom);
+        text += line(TextId::SummaryChiSquare,
+                     {FixedText(test.statistic, 2, separator), freedom,
+                      ChanceText(test.pValue, 3, separator, kSummaryLanguage)});
     }
-    text += Sentence(stats, test, separator) + "\n";
-    text += "Past draws do not change the odds of the next one: every draw is new, and every six "
-            "numbers are as likely as any other six in it.\n";
-    text +=
-        "Expected return of a six-number ticket: " + FormatGeneral(expected.Percent(), separator) +
-        "% of its price, what the prizes pay back on average\n";
+    text += FairnessVerdict(stats, test, separator, kSummaryLanguage) + "\n";
+    text += line(TextId::SummaryOdds, {});
+    text += line(TextId::SummaryExpectedReturn, {FormatGeneral(expected.Percent(), separator)});
     if (actual) {
         if (actual->cost == 0) {
-            text += "Your bets cost nothing over these draws, so they have no return to set "
-                    "beside it\n";
+            text += line(TextId::SummaryNoCost, {});
         } else {
             const Extended percent = Extended(actual->winnings) * 100 / Extended(actual->cost);
-            text += "Your bets returned " + FormatGeneral(percent, separator) +
-                    "% of their cost over these draws\n";
+            text += line(TextId::SummaryReturned, {FormatGeneral(percent, separator)});
         }
     }
     return text;

@@ -4,7 +4,7 @@
 
 #include "report/format_general.h"
 #include "report/report_frame.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/draw_dialogs.h"
 
+#include "files/add_draws.h"
 #include "files/history_text.h"
-#include "shell/add_draws.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,26 +45,6 @@ std::string Sentences(const std::vector<DrawsMessage>& messages) {
 }
 
 } // namespace
-
-TextId PasteStatusText(PasteStatus status) {
-    switch (status) {
-    case PasteStatus::Ignored:
-        return TextId::PastePassedOver;
-    case PasteStatus::Refused:
-        return TextId::PasteRefused;
-    case PasteStatus::New:
-        return TextId::PasteNew;
-    case PasteStatus::Present:
-        return TextId::PastePresent;
-    case PasteStatus::Conflict:
-        return TextId::PasteConflict;
-    case PasteStatus::RepeatedInPaste:
-        return TextId::PasteRepeated;
-    case PasteStatus::ConflictInPaste:
-        return TextId::PasteConflictInPaste;
-    }
-    return TextId::PasteRefused;
-}
 
 AddDrawModel::AddDrawModel(HistoryIndex history)
     : history_(std::move(history)), drawNumberText_(std::to_string(history_.Next())) {}

@@ -7,6 +7,7 @@
 // A model holds what the player typed and everything the dialog shows; the dialog only draws
 // it and forwards his input. Writing the draws is the shell's (WindowShell::AddDraw).
 
+#include "files/add_draws.h"
 #include "files/new_draw.h"
 #include "files/paste_draws.h"
 #include "shell/paste_draws_model.h"
@@ -21,9 +22,6 @@
 #include <vector>
 
 namespace kolomir {
-
-/// What a pasted line's status says, in the catalogue: the preview's and kolomir-draws' word.
-TextId PasteStatusText(PasteStatus status);
 
 /// Add draw...: the client area's size at 96 dpi and its controls.
 struct AddDrawDialogDesign {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/error_box_text.h"
 
-#include "shell/texts.h"
-#include "shell/utf8_path.h"
+#include "files/utf8_path.h"
+#include "text/texts.h"
 
 #include <cstddef>
 #include <filesystem>

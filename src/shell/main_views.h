@@ -6,9 +6,9 @@
 // order, Ctrl+Tab goes through them in it, and File > Export... writes the table of the one on
 // show. A front end makes one control per entry and draws it; it keeps no list of its own.
 
-#include "shell/texts.h"
 #include "shell/window_layout.h"
 #include "shell/window_shell.h"
+#include "text/texts.h"
 
 #include <cstddef>
 #include <iterator>

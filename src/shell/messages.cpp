@@ -3,9 +3,10 @@
 #include "shell/messages.h"
 
 #include "files/line_reader.h"
+#include "files/write_error.h"
 #include "model/model.h"
 #include "shell/error_box_text.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <new>
 
@@ -63,6 +64,8 @@ std::string ErrorText(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const ReadError& read) {
         return WithPath(ErrorBoxText(ReadErrorMessage(read)), read.Path(), read.Line());
+    } catch (const WriteError& write) {
+        return WithPath(ErrorBoxText(write.what()), write.Path(), 0);
     } catch (const std::bad_alloc&) {
         // "std::bad_alloc" tells a player nothing.
         return ErrorBoxText(Tr(TextId::OutOfMemory));

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/numbers_chart.h"
 
+#include "report/decimal_text.h"
 #include "report/format_general.h"
-#include "shell/decimal_text.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <cmath>

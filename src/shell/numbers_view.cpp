@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/numbers_view.h"
 
+#include "report/decimal_text.h"
+#include "report/fairness.h"
 #include "report/format_general.h"
-#include "shell/decimal_text.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,24 +47,6 @@ std::int32_t ValueOf(const NumberStats& stats, int number, int column) {
     default:
         return 0;
     }
-}
-
-// The draws a history needs before the test can be trusted: each number expected 5 times.
-constexpr std::int32_t kDrawsForTest = (5 * kHighestNumber + 5) / 6;
-
-std::string FairnessSentence(const NumberStats& stats, std::string_view separator) {
-    if (stats.draws == 0)
-        return std::string(Tr(TextId::FairnessNoDraws));
-    const FairnessTest test = TestFairness(stats);
-    if (!test.enoughDraws)
-        return Tr(TextId::FairnessTooFew, {Decimal(kDrawsForTest)});
-    const std::string p = ChanceText(test.pValue, 3, separator);
-    const std::string share = ChanceText(test.pValue * 100, 2, separator) + "%";
-    if (test.pValue >= 0.05L)
-        return Tr(TextId::FairnessEven, {p, share});
-    if (test.pValue >= 0.001L)
-        return Tr(TextId::FairnessUneven, {p, share});
-    return Tr(TextId::FairnessFarUneven, {p});
 }
 
 } // namespace
@@ -142,7 +125,7 @@ std::vector<std::string> SummaryLines(const NumberStats& stats, const ExpectedRe
     lines.push_back(
         Tr(TextId::SummaryDraws,
            {Decimal(stats.draws), FixedText(stats.Expected(), kExpectedPlaces, separator)}));
-    lines.push_back(FairnessSentence(stats, separator));
+    lines.push_back(FairnessVerdict(stats, TestFairness(stats), separator));
     lines.push_back(std::string(Tr(TextId::OddsNote)));
     lines.push_back(
         Tr(TextId::ExpectedReturn, {FixedText(expected.Percent(), kReturnPlaces, separator)}));

@@ -4,11 +4,11 @@
 // everything the window asks for per row or per tick in time that does not grow with the rows.
 #include "shell/paste_draws_model.h"
 
-#include "shell/add_draws.h"
+#include "files/add_draws.h"
 #include "shell/draw_dialogs.h"
 #include "shell/job_signal.h"
 #include "shell/messages.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <thread>

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/save_report.h"
 
+#include "files/read_error.h"
+#include "files/utf8_path.h"
 #include "platform/replace_file.h"
 #include "shell/report_store.h"
 #include "shell/table_view.h"
-#include "shell/texts.h"
-#include "shell/utf8_path.h"
+#include "text/texts.h"
 
 #include <cstdint>
 
@@ -55,29 +56,6 @@ std::string DiskFull(TextId headline, const ReplaceError& error) {
 }
 
 } // namespace
-
-std::string BackupWhy(const ReplaceError& error) {
-    const std::string backup = Utf8OfPath(PathFromUtf8(error.Other()).filename());
-    return Tr(error.Problem() == ReplaceProblem::BackupInTheWay ? TextId::SaveWhyBackupInTheWay
-                                                                : TextId::SaveWhyBackupRefused,
-              {backup});
-}
-
-std::string BackupWhat(const ReplaceError& error) {
-    if (error.Problem() == ReplaceProblem::BackupRefused)
-        return std::string(Tr(TextId::SaveDoAllowBackup));
-    return Tr(TextId::SaveDoMoveBackup, {Utf8OfPath(PathFromUtf8(error.Other()).filename())});
-}
-
-const std::string& FileOfProblem(const ReplaceError& error) {
-    switch (error.Problem()) {
-    case ReplaceProblem::BackupInTheWay:
-    case ReplaceProblem::BackupRefused:
-        return error.Path();
-    default:
-        return error.Other().empty() ? error.Path() : error.Other();
-    }
-}
 
 namespace {
 

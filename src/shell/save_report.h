@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/read_error.h"
-#include "shell/texts.h"
+#include "files/write_error.h"
+#include "text/texts.h"
 
 #include <atomic>
 #include <string>
@@ -24,13 +24,10 @@ struct SaveChoices {
     const std::atomic<bool>* stop = nullptr;
 };
 
-/// A save that did not happen. what() says why and what the player can do; Path() is the file
-/// it is about, which the front ends show on a line of its own, as for a file that could not be
-/// read.
-class SaveFailed : public ReadError {
+/// A save that did not happen, told of as every write is (WriteError).
+class SaveFailed : public WriteError {
 public:
-    SaveFailed(const std::string& message, std::string path)
-        : ReadError(message, std::move(path)) {}
+    using WriteError::WriteError;
 };
 
 /// The file is marked read-only and the player has not agreed to replace it: nothing was
@@ -74,15 +71,6 @@ struct SaveWords {
 };
 inline constexpr SaveWords kTableWords{TextId::TableNotSaved, TextId::TableReadOnlyQuestion,
                                        TextId::TableOwnerChanged};
-
-/// The file a save's or a history's message names for `error`: where the path's links lead, the
-/// journal that holds the old content a write in place could not put back, or the path itself.
-const std::string& FileOfProblem(const ReplaceError& error);
-
-/// Why no backup could be kept (ReplaceProblem::BackupInTheWay, BackupRefused), and what the
-/// player can do about it.
-std::string BackupWhy(const ReplaceError& error);
-std::string BackupWhat(const ReplaceError& error);
 
 /// Throws what SaveReport throws for `error`: the SaveFailed, SaveNeedsConsent or SaveStopped
 /// that tells the player of it in `words`.

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/start_folder.h"
 
+#include "files/utf8_path.h"
 #include "platform/data_folder.h"
 #include "shell/history_file.h"
-#include "shell/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>

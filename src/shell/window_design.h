@@ -6,7 +6,7 @@
 // it says, the menu, the file dialogs, the busy dialog and the About dialog. Each front end
 // turns these into its toolkit's calls; the layout tests hold the windows to them.
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <chrono>
 #include <span>

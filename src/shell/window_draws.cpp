@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws > Add draw... and Paste draws...: the dialogs' models, the careful write of the history,
 // and the history read again as at start, so that every view shows the draws just added.
+#include "files/add_draws.h"
 #include "files/history_facts.h"
 #include "files/new_draw.h"
 #include "files/read_combs.h"
 #include "files/read_error.h"
 #include "platform/create_file.h"
 #include "platform/file_error.h"
-#include "shell/add_draws.h"
 #include "shell/draw_dialogs.h"
 #include "shell/error_box_text.h"
 #include "shell/messages.h"
-#include "shell/texts.h"
 #include "shell/window_shell.h"
+#include "text/texts.h"
 
 namespace kolomir {
 

@@ -4,15 +4,15 @@
 // long job gets the busy dialog and its Stop, and what a job changes reaches the model and the
 // report area only on the window's thread, once the job is over: a stopped job changes nothing.
 #include "files/read_bets.h"
+#include "files/utf8_path.h"
 #include "platform/decimal_separator.h"
 #include "shell/bets_table.h"
 #include "shell/error_box_text.h"
 #include "shell/job_signal.h"
 #include "shell/messages.h"
 #include "shell/report_store.h"
-#include "shell/texts.h"
-#include "shell/utf8_path.h"
 #include "shell/window_shell.h"
+#include "text/texts.h"
 
 #include <atomic>
 #include <exception>

@@ -7,8 +7,8 @@
 // it; a larger window gives its extra room to the view area, and "Show" and "Шаблон" move with
 // the right edge. The views are picked by a tab bar above the view area.
 
-#include "shell/texts.h"
 #include "shell/window_design.h"
+#include "text/texts.h"
 
 namespace kolomir {
 

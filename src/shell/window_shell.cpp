@@ -18,8 +18,8 @@
 #include "shell/main_views.h"
 #include "shell/messages.h"
 #include "shell/save_report.h"
-#include "shell/texts.h"
 #include "shell/urls.h"
+#include "text/texts.h"
 
 #include <exception>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "model/model.h"
 #include "platform/arguments.h"
 #include "shell/start_folder.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 #include "win32/about_dialog.h"
 #include "win32/main_window.h"
 

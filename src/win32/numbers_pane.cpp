@@ -3,7 +3,7 @@
 #include "win32/numbers_pane.h"
 
 #include "shell/numbers_view.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 #include "win32/control_ids.h"
 #include "win32/scroll_bar.h"
 

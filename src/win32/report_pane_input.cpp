@@ -4,7 +4,7 @@
 // that WM_GETTEXT gives.
 #include "win32/report_pane.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 #include "win32/scroll_bar.h"
 
 #include <windowsx.h>

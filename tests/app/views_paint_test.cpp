@@ -10,7 +10,7 @@
 #include "report/number_stats.h"
 #include "report/run_check.h"
 #include "shell/numbers_view.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 #include "window_fixture.h"
 
 #include <QImage>

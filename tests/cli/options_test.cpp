@@ -14,8 +14,8 @@ namespace {
 constexpr Option kOptions[] = {
     {"--help"},
     {"--shablon"},
-    {"--history", Option::Value::NonEmpty, "--history needs a file name"},
-    {"--bets-csv", Option::Value::Any, "--bets-csv needs a bet list"},
+    {"--history", Option::Value::NonEmpty, TextId::UsageHistoryName},
+    {"--bets-csv", Option::Value::Any, TextId::UsageBetsCsvList},
 };
 
 // What the scanner found, one text an argument: "--name=value" for an option, the argument

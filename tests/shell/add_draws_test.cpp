@@ -5,12 +5,13 @@
 // cannot be replaced.
 
 #include "../cli/run_program.h"
+#include "files/add_draws.h"
 #include "files/history_scan.h"
+#include "files/read_error.h"
 #include "platform/reading_lock.h"
 #include "platform/replace_file.h"
-#include "shell/add_draws.h"
-#include "shell/texts.h"
 #include "support/temp_dir.h"
+#include "text/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -193,14 +194,14 @@ void ExpectUntouched(const test::TempDir& folder, const std::string& held) {
     EXPECT_EQ(entries, 2u);
 }
 
-SaveFailed AddExpectingFailure(const std::string& path, const std::string& read) {
+HistoryNotWritten AddExpectingFailure(const std::string& path, const std::string& read) {
     try {
         AddDrawsToHistory(path, ContentStamp::Of(read), std::span(&kThird, 1));
-    } catch (const SaveFailed& failed) {
+    } catch (const HistoryNotWritten& failed) {
         return failed;
     }
     ADD_FAILURE() << "the draws were added";
-    return SaveFailed("", "");
+    return HistoryNotWritten("", "");
 }
 
 // Another program changed the history between the player's look at it and his "Add": his draw
@@ -273,7 +274,7 @@ TEST(AddDraws, WritesNothingWhenTheFileChangesWhileItIsWritten) {
         return 0;
     };
     const ReplaceCalls previous = ReplaceDefaultCalls(calls);
-    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    const HistoryNotWritten failed = AddExpectingFailure(path, kHistory);
     ReplaceDefaultCalls(previous);
     EXPECT_EQ(failed.Path(), path);
     EXPECT_NE(std::string(failed.what()).find(Tr(TextId::HistoryWhyChanged)), std::string::npos)
@@ -302,7 +303,7 @@ TEST(AddDraws, NamesAReadOnlyFileAndLeavesIt) {
     folder.Write("6x45.txt.bak", "older backup");
     // No write permission for anyone: read-only even to root, as CI runs.
     fs::permissions(folder.Path() / "6x45.txt", fs::perms(0444));
-    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    const HistoryNotWritten failed = AddExpectingFailure(path, kHistory);
     EXPECT_EQ(failed.Path(), path);
     EXPECT_EQ(std::string(failed.what()),
               Tr(TextId::HistoryNotChanged, {Tr(TextId::SaveWhyReadOnly)}) + "\n" +
@@ -323,7 +324,7 @@ TEST(AddDraws, TellsOfAFullDiskAndLeavesTheFile) {
         ReplaceCalls calls;
         calls.fault = [full](ReplaceStep step) { return step == full ? ENOSPC : 0ul; };
         const ReplaceCalls previous = ReplaceDefaultCalls(calls);
-        const SaveFailed failed = AddExpectingFailure(path, kHistory);
+        const HistoryNotWritten failed = AddExpectingFailure(path, kHistory);
         ReplaceDefaultCalls(previous);
         EXPECT_EQ(failed.Path(), path);
         EXPECT_NE(std::string(failed.what()).find(Tr(TextId::SaveWhyDiskFull)), std::string::npos)
@@ -415,7 +416,7 @@ TEST(AddDraws, NamesAFileAnotherProgramHoldsAndLeavesIt) {
     const HANDLE held = ::CreateFileW((folder.Path() / "6x45.txt").c_str(), GENERIC_READ, 0,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    const HistoryNotWritten failed = AddExpectingFailure(path, kHistory);
     ::CloseHandle(held);
     EXPECT_EQ(failed.Path(), path);
     EXPECT_NE(std::string(failed.what()).find(Tr(TextId::SaveWhyLocked)), std::string::npos)
@@ -445,7 +446,7 @@ TEST_P(AddDrawsNotWritten, NamesTheHistoryWhyAndWhatToDo) {
     const std::string path = folder.Write("6x45.txt", kHistory);
     c.make(folder);
     const ReplaceCalls previous = ReplaceDefaultCalls(c.calls);
-    const SaveFailed failed = AddExpectingFailure(path, kHistory);
+    const HistoryNotWritten failed = AddExpectingFailure(path, kHistory);
     ReplaceDefaultCalls(previous);
     EXPECT_EQ(failed.Path(), path);
     EXPECT_EQ(std::string(failed.what()), c.message);

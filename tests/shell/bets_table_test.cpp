@@ -8,10 +8,10 @@
 #include "files/start_up.h"
 #include "report/run_check.h"
 #include "shell/bets_table.h"
-#include "shell/texts.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 #include "support/text_sink.h"
+#include "text/texts.h"
 #include "views_support.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "shell/messages.h"
 
 #include "files/read_error.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include "support/in_language.h"
 

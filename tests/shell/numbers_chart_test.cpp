@@ -4,7 +4,7 @@
 // count, the long-absent marked, everything inside the area and no text over another.
 
 #include "shell/numbers_chart.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "../cli/run_program.h"
 #include "files/start_up.h"
-#include "shell/decimal_text.h"
+#include "report/decimal_text.h"
 #include "shell/numbers_view.h"
-#include "shell/texts.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
+#include "text/texts.h"
 #include "views_support.h"
 
 #include <gtest/gtest.h>
@@ -299,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Repeated(37),
                     Spent(0, 0),
                     {"Draws: 37. A fair draw holds each number 4.93 times on average.",
-                     "Too few draws for the fairness test to tell anything: it needs 38 draws or "
-                     "more.",
+                     "Too few draws for the test to tell anything: it needs each number expected "
+                     "at least 5 times, which takes 38 draws.",
                      kOdds, kGame,
                      "Your bets cost nothing over these draws, so they have no return to set "
                      "beside it."}},
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Spent(200, 2250),
                     {"Draws: 45. A fair draw holds each number 6 times on average.",
                      "The numbers came up as evenly as a fair draw makes them: a fair draw leaves "
-                     "them this uneven or more in 100% of histories (p-value 1).",
+                     "them this uneven or more in 100% of histories.",
                      kOdds, kGame, "Your bets returned 1125% of their cost over these draws."}},
         SummaryCase{"uneven",
                     Language::English,
@@ -319,25 +319,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Draws: 54. A fair draw holds each number 7.2 times on average.",
                      "The numbers came up less evenly than a fair draw usually makes them: a fair "
                      "draw leaves them this uneven in only 1.8% of histories, which chance alone "
-                     "still gives now and then (p-value 0.0175).",
+                     "still gives now and then.",
                      kOdds, kGame, "Your bets returned 33.33% of their cost over these draws."}},
         SummaryCase{"far_uneven",
                     Language::English,
                     Tilted(10),
                     Spent(150, 50),
                     {"Draws: 55. A fair draw holds each number 7.33 times on average.",
-                     "The numbers came up far less evenly than a fair draw makes them: fewer than "
-                     "1 fair history in 1000 is this uneven, so look for wrong lines in the "
-                     "history (p-value 0.000734).",
+                     "The numbers came up far less evenly than a fair draw makes them: a fair "
+                     "draw leaves them this uneven in fewer than 1 history of 1000, so look for "
+                     "wrong lines in the history.",
                      kOdds, kGame, "Your bets returned 33.33% of their cost over these draws."}},
         SummaryCase{"too_uneven_for_a_plain_figure",
                     Language::English,
                     Repeated(38),
                     Spent(150, 50),
                     {"Draws: 38. A fair draw holds each number 5.07 times on average.",
-                     "The numbers came up far less evenly than a fair draw makes them: fewer than "
-                     "1 fair history in 1000 is this uneven, so look for wrong lines in the "
-                     "history (p-value below 0.000001).",
+                     "The numbers came up far less evenly than a fair draw makes them: a fair "
+                     "draw leaves them this uneven in fewer than 1 history of 1000, so look for "
+                     "wrong lines in the history.",
                      kOdds, kGame, "Your bets returned 33.33% of their cost over these draws."}},
         SummaryCase{
             "russian",
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
             Spent(150, 50),
             {"Тиражей: 45. При честном розыгрыше каждое число ожидается в среднем столько раз: 6.",
              "Числа выпадали так же равномерно, как при честном розыгрыше: честный розыгрыш даёт "
-             "такую неравномерность или большую в 100% случаев (p-значение 1).",
+             "такую неравномерность или большую в 100% случаев.",
              "Прошлые тиражи не меняют шансов следующего: каждый тираж новый, и любые шесть чисел "
              "выпадают с той же вероятностью, что и любые другие шесть.",
              "Игра возвращает в среднем 54,9% цены билета из шести чисел (ожидаемый возврат).",

@@ -11,10 +11,10 @@
 #include "shell/error_box_text.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
-#include "shell/texts.h"
 #include "support/in_language.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
+#include "text/texts.h"
 
 #include <gtest/gtest.h>
 

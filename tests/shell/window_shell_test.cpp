@@ -4,11 +4,12 @@
 #include "shell/window_shell.h"
 
 #include "../cli/run_program.h"
+#include "files/add_draws.h"
 #include "files/read_bets.h"
+#include "files/utf8_path.h"
 #include "platform/large_memory.h"
 #include "platform/replace_file.h"
 #include "report/run_check.h"
-#include "shell/add_draws.h"
 #include "shell/bets_table.h"
 #include "shell/copy_limit.h"
 #include "shell/draw_dialogs.h"
@@ -16,13 +17,12 @@
 #include "shell/main_views.h"
 #include "shell/report_store.h"
 #include "shell/save_report.h"
-#include "shell/texts.h"
 #include "shell/urls.h"
-#include "shell/utf8_path.h"
 #include "shell/window_layout.h"
 #include "support/temp_dir.h"
 #include "support/test_paths.h"
 #include "support/text_sink.h"
+#include "text/texts.h"
 
 #include <gtest/gtest.h>
 

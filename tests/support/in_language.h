@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 namespace kolomir::test {
 

@@ -10,8 +10,10 @@
 #include "files/draws_message.h"
 #include "files/history_text.h"
 #include "files/new_draw.h"
+#include "files/paste_draws.h"
+#include "files/write_error.h"
 #include "platform/replace_file.h"
-#include "shell/save_report.h"
+#include "text/texts.h"
 
 #include <span>
 #include <string>
@@ -27,11 +29,18 @@ inline constexpr LineEnd kSystemLineEnd = LineEnd::CrLf;
 inline constexpr LineEnd kSystemLineEnd = LineEnd::Lf;
 #endif
 
+/// The history was not changed: it could not be replaced, or the draws could not go in. what()
+/// says why and what the player can do.
+class HistoryNotWritten : public WriteError {
+public:
+    using WriteError::WriteError;
+};
+
 /// The draws could not go into this history (AppendDraws refused them): nothing was written.
-class DrawsRefused : public SaveFailed {
+class DrawsRefused : public HistoryNotWritten {
 public:
     DrawsRefused(const std::string& message, std::string path, DrawsMessage why)
-        : SaveFailed(message, std::move(path)), why_(std::move(why)) {}
+        : HistoryNotWritten(message, std::move(path)), why_(std::move(why)) {}
     const DrawsMessage& Why() const { return why_; }
 
 private:
@@ -57,16 +66,15 @@ struct DrawsAdded {
 /// bytes are the old ones with AppendDraws's insertion made, replaced as ReplacingFile does, the
 /// old file kept as `path` + ".bak". Nothing is written, and the file stays as it was, when the
 /// draws cannot go in (DrawsRefused) or the file cannot be replaced (read-only, a full disk,
-/// another program writing it for too long): a SaveFailed names the file, the reason and what
-/// the player can do. No draws write nothing.
+/// another program writing it for too long): a HistoryNotWritten names the file, the reason and
+/// what the player can do. No draws write nothing.
 DrawsAdded AddDrawsToHistory(const std::string& path, const ContentStamp& judgedOn,
                              std::span<const NewDraw> draws, LineEnd whenNone = kSystemLineEnd);
 
-/// The message of the SaveFailed that AddDrawsToHistory throws for `error`.
+/// The message of the HistoryNotWritten that AddDrawsToHistory throws for `error`.
 std::string HistoryNotWrittenText(const ReplaceError& error);
 
-/// A message of the draws' rules (DrawsMessage) in the current language, without its line
-/// number, which each front end shows in its own way.
-std::string DrawsText(const DrawsMessage& message);
+/// What a pasted line's status says, in the catalogue: the preview's and kolomir-draws' word.
+TextId PasteStatusText(PasteStatus status);
 
 } // namespace kolomir

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/texts.h"
-#include "support/in_language.h"
+#include "text/texts.h"
 
 #include "support/in_language.h"
 
@@ -74,15 +73,6 @@ TEST(Fill, PutsEachValueInItsPlace) {
     EXPECT_EQ(Fill("no values", {}), "no values");
 }
 
-// Every text of the catalogue, in both languages.
-std::vector<std::string_view> Every(Language language) {
-    const InLanguage in(language);
-    std::vector<std::string_view> texts;
-    for (auto id = TextId{}; id != TextId::End; id = TextId(int(id) + 1))
-        texts.push_back(Tr(id));
-    return texts;
-}
-
 std::set<std::string> PlaceholdersOf(std::string_view text) {
     std::set<std::string> found;
     for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1))
@@ -90,24 +80,35 @@ std::set<std::string> PlaceholdersOf(std::string_view text) {
     return found;
 }
 
-TEST(Catalogue, GivesEveryTextInBothLanguagesWithTheSameValuesAndForms) {
-    const std::vector<std::string_view> english = Every(Language::English);
-    const std::vector<std::string_view> russian = Every(Language::Russian);
-    ASSERT_EQ(english.size(), russian.size());
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        SCOPED_TRACE(english[i]);
-        EXPECT_FALSE(english[i].empty());
-        EXPECT_NE(english[i], russian[i]);
-        EXPECT_EQ(PlaceholdersOf(english[i]), PlaceholdersOf(russian[i]));
-        // A word with forms has two in English and three in Russian.
-        const auto bars = [](std::string_view text) {
-            return std::count(text.begin(), text.end(), '|');
-        };
-        if (bars(english[i]) > 0)
-            EXPECT_EQ(bars(russian[i]), 2);
-        else
-            EXPECT_EQ(bars(russian[i]), 0);
+std::size_t BarsOf(std::string_view text) {
+    return std::size_t(std::count(text.begin(), text.end(), '|'));
+}
+
+// Each language against English: every text there, with the same values to fill in, and a
+// word with forms given in all of the language's forms.
+TEST(Catalogue, GivesEveryTextInEveryLanguageWithTheSameValuesAndForms) {
+    EXPECT_EQ(FormCount(Language::English), 2u);
+    for (const Language language : kLanguages) {
+        for (auto id = TextId{}; id != TextId::End; id = TextId(int(id) + 1)) {
+            const std::string_view english = TextIn(Language::English, id);
+            const std::string_view text = TextIn(language, id);
+            SCOPED_TRACE(english);
+            EXPECT_FALSE(text.empty());
+            if (language != Language::English) {
+                EXPECT_NE(text, english);
+            }
+            EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english));
+            const std::size_t bars = BarsOf(english) > 0 ? FormCount(language) - 1 : 0;
+            EXPECT_EQ(BarsOf(text), bars);
+        }
     }
+}
+
+TEST(Catalogue, GivesTheCurrentLanguagesText) {
+    EXPECT_EQ(Tr(TextId::Stop), "Stop");
+    const InLanguage russian(Language::Russian);
+    EXPECT_EQ(Tr(TextId::Stop), TextIn(Language::Russian, TextId::Stop));
+    EXPECT_EQ(Tr(TextId::DrawAdded, {"5"}), "Добавлено: 5");
 }
 
 TEST(Words, GivesTheDesignsOwnWordsInEveryLanguageAndTheCataloguesInTheCurrentOne) {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kolomir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/decimal_text.h"
+#include "report/decimal_text.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,10 +30,11 @@ std::string FixedText(Extended value, int digits, std::string_view separator) {
     return result;
 }
 
-std::string ChanceText(Extended chance, int significant, std::string_view separator) {
+std::string ChanceText(Extended chance, int significant, std::string_view separator,
+                       Language language) {
     constexpr Extended kSmallest = 1e-6L;
     if (chance < kSmallest)
-        return Tr(TextId::ChanceBelow, {FixedText(kSmallest, 6, separator)});
+        return TextIn(language, TextId::ChanceBelow, {FixedText(kSmallest, 6, separator)});
     const int exponent = int(std::floor(std::log10(chance)));
     return FixedText(chance, std::max(0, significant - 1 - exponent), separator);
 }

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The texts the program adds to its design, in English and Russian, one language at a time.
+// Every text the program adds to its design, in every language it speaks, one language at a time.
+// Each language is one table in a file of its own (english.cpp, russian.cpp) with the rule that
+// picks a word's form for a count: adding a language is adding its file and its Language.
 // The design's own words (the menu of the original window, "Show", "Шаблон", the file
 // readers' messages) are not here: they read the same in every language.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -15,6 +18,8 @@
 namespace kolomir {
 
 enum class Language { English, Russian };
+/// Every language the program speaks, English first.
+inline constexpr Language kLanguages[] = {Language::English, Language::Russian};
 
 /// The first language of `preferred` ("ru_RU.UTF-8", "ru", "en-GB", as the system names them)
 /// that the program speaks; English when none is, or when the list is empty.
@@ -26,6 +31,8 @@ void UseLanguage(Language language);
 void UseSystemLanguage();
 /// The language texts are given in.
 Language CurrentLanguage();
+/// What the system calls `language`: "en", "ru".
+std::string_view LanguageCode(Language language);
 
 /// Every text of the catalogue. A text with "{1}", "{2}"... takes values through Tr(id, {...});
 /// one with forms "a|b|c" is a word that changes with a count, given by Plural.
@@ -227,6 +234,78 @@ enum class TextId {
     TableNotSaved,
     TableReadOnlyQuestion,
     TableOwnerChanged,
+    /// kolomir-report: a warning before the report, and a file put back as it was before a write.
+    ReportWarning,
+    FileRestoredReport,
+    /// kolomir-report --summary, a line each; the fairness test's sentence is the Numbers view's.
+    SummaryFileDraws,
+    SummaryChiSquare,
+    SummaryOdds,
+    SummaryExpectedReturn,
+    SummaryNoCost,
+    SummaryReturned,
+    /// The draws' rules (DrawsMessage), a text each, and two where the words change with the
+    /// values.
+    RuleDrawNumberOutOfRange,
+    RuleNumberOutOfRange,
+    RuleNumberRepeated,
+    RuleHistoryUnreadable,
+    RuleHistoryFull,
+    RuleEncodingWouldChange,
+    RuleDrawPresent,
+    RuleDrawConflicts,
+    RuleDrawFillsGap,
+    RuleDrawLeavesGapOne,
+    RuleDrawLeavesGapMany,
+    RuleHistoryCrAlone,
+    RulePasteNoNumbers,
+    RulePasteNoDrawNumber,
+    RulePasteTooFewNumbers,
+    RulePasteTooManyNumbers,
+    RulePasteNumbersInterrupted,
+    RulePasteUnclearOrder,
+    RulePasteInvalidDate,
+    RulePasteUnclearYear,
+    RulePasteRepeated,
+    RulePasteConflicts,
+    RulePasteLineTooLong,
+    RuleCheckLoadEnds,
+    RuleCheckDrawNumberNotStored,
+    RuleCheckHistoryFull,
+    RuleCheckPassedOver,
+    RuleCheckRemark,
+    RuleCheckCutByEndMark,
+    RuleCheckAfterEndMark,
+    RuleCheckDateAmongNumbers,
+    RuleCheckYearAmongNumbers,
+    RuleCheckNumberOutOfRange,
+    RuleCheckNumberTwice,
+    RuleCheckDrawRepeated,
+    RuleCheckDrawRepeatedDiffers,
+    RuleCheckGapOne,
+    RuleCheckGapMany,
+    /// The commands' usage errors, after the command's name.
+    UsageOneBetList,
+    UsageUnknownOption,
+    UsageNoBetList,
+    UsageHistoryName,
+    UsageBetsCsvList,
+    UsageTogether,
+    UsageTheReport,
+    UsageShablonReportOnly,
+    UsageHistoryAlone,
+    UsageUnknownKernel,
+    UsageKernelNotRunnable,
+    UsageThreads,
+    UsageNotANumber,
+    UsageNoCommand,
+    UsageAddValues,
+    UsageImportOne,
+    UsageCheckNoValues,
+    UsageCheckNoYes,
+    UsageUnknownCommand,
+    /// kolomir-draws import -: standard input could not be read.
+    StandardInputUnread,
     /// Not a text: one past the last.
     End,
 };
@@ -238,6 +317,12 @@ std::string Tr(TextId id, std::initializer_list<std::string_view> values);
 /// The form of a word that goes with `count` ("1 byte", "2 bytes"; "1 байт", "2 байта",
 /// "5 байт").
 std::string_view Plural(TextId id, std::int64_t count);
+std::string_view PluralIn(Language language, TextId id, std::int64_t count);
+/// How many forms a word with forms has in `language` ("a|b" in English, "a|b|c" in Russian).
+std::size_t FormCount(Language language);
+/// The text in `language`, whatever the current one.
+std::string_view TextIn(Language language, TextId id);
+std::string TextIn(Language language, TextId id, std::initializer_list<std::string_view> values);
 /// `pattern` with "{1}", "{2}"... replaced by `values`; a number without a value stays as it is.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
