@@ -69,7 +69,7 @@ void TForm1::BuildControls() {
     Image_Banner->setGeometry(Place(kMainWindow.banner));
     Image_Banner->setPixmap(FittedPicture(QStringLiteral(":/pictures/banner.png"),
                                           Image_Banner->size(), devicePixelRatioF()));
-    connect(Image_Banner, &ClickableLabel::clicked, this, [this] { shell_->BannerClick(); });
+    connect(Image_Banner, &ClickableLabel::clicked, this, [this] { Image_BannerClick(); });
 
     // A view over the report's bytes: wraps at its right edge, scrolls vertically only, and is
     // read-only, so Tab moves on to "Show".
@@ -83,7 +83,7 @@ void TForm1::BuildControls() {
     Button_Show->setGeometry(Place(kMainWindow.show));
     Button_Show->setFont(WindowFont(kMainWindow.fontPoints, true));
     Button_Show->setAutoDefault(false);
-    connect(Button_Show, &QPushButton::clicked, this, [this] { shell_->Show(); });
+    connect(Button_Show, &QPushButton::clicked, this, [this] { Button_ShowClick(); });
 
     Check_Shablon = new QCheckBox(QString::fromUtf8(kMainWindow.shablon.caption.Text()), client);
     Check_Shablon->setObjectName(QString::fromUtf8(kMainWindow.shablon.name));

@@ -87,6 +87,16 @@ public:
     /// Enables or disables "Show" and then "Шаблон".
     void ShowHide_Instrument(bool value) override;
 
+    /// The design's handlers, by its names. Each hands its command to the shell, which decides
+    /// what it does; the menu's items reach the same through WindowShell::Do.
+    void Menu_OpenClick() { shell_->Do(MenuCommand::Open); }
+    void Menu_SaveReportClick() { shell_->Do(MenuCommand::SaveReport); }
+    void Menu_ExitClick() { shell_->Do(MenuCommand::Exit); }
+    void Menu_ForumClick() { shell_->Do(MenuCommand::Forum); }
+    void Menu_AboutClick() { shell_->Do(MenuCommand::About); }
+    void Image_BannerClick() { shell_->BannerClick(); }
+    void Button_ShowClick() { shell_->Show(); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -333,9 +333,9 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
 
 void TForm1::Command(int id) {
     if (id == IDC_IMAGE_BANNER)
-        shell_->BannerClick();
+        Image_BannerClick();
     else if (id == IDC_BUTTON_SHOW)
-        shell_->Show();
+        Button_ShowClick();
     else
         shell_->Do(MenuCommand(id));
 }
