@@ -99,10 +99,10 @@ void TellOfRestoredFiles() {
 int Run(const DrawsCommand& command) {
     switch (command.action) {
     case DrawsCommand::Action::Help:
-        Out(kolomir::cli::kDrawsHelp);
+        Out(kolomir::cli::DrawsHelp());
         return kAllWell;
     case DrawsCommand::Action::Version:
-        Out(kolomir::cli::kDrawsVersion);
+        Out(kolomir::cli::DrawsVersion());
         return kAllWell;
     case DrawsCommand::Action::Add:
         return Add(command);
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         command = kolomir::cli::ParseDrawsCommandLine(arguments.View());
     } catch (const kolomir::cli::UsageError& error) {
         Complain(error.what());
-        static_cast<void>(kolomir::WriteAllOutput(STDERR_FILENO, kolomir::cli::kDrawsUsage));
+        static_cast<void>(kolomir::WriteAllOutput(STDERR_FILENO, kolomir::cli::DrawsUsage()));
         return kWrongArguments;
     }
     try {

@@ -125,14 +125,14 @@ int main(int argc, char** argv) {
         command = kolomir::cli::ParseCommandLine(arguments.View());
     } catch (const kolomir::cli::UsageError& error) {
         Complain(error.what());
-        (void)WriteText(STDERR_FILENO, kolomir::cli::kUsage);
+        (void)WriteText(STDERR_FILENO, kolomir::cli::Usage());
         return 2;
     }
     switch (command.action) {
     case Command::Action::Help:
-        return PrintAndExit(kolomir::cli::kHelp);
+        return PrintAndExit(kolomir::cli::Help());
     case Command::Action::Version:
-        return PrintAndExit(kolomir::cli::kVersion);
+        return PrintAndExit(kolomir::cli::Version());
     default:
         break;
     }
