@@ -12,6 +12,7 @@
 #include "files/history_facts.h"
 #include "files/new_draw.h"
 #include "files/read_error.h"
+#include "files/read_message.h"
 #include "files/write_error.h"
 #include "platform/reading_lock.h"
 #include "platform/write_all.h"
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     } catch (const kolomir::ReadError& error) {
         TellOfRestoredFiles();
         const std::string place = Place(error.Path(), error.Line());
-        Complain(place + (place.empty() ? "" : ": ") + error.what());
+        Complain(place + (place.empty() ? "" : ": ") + kolomir::ReadErrorText(error));
         return kFound;
     } catch (const kolomir::WriteError& error) {
         TellOfRestoredFiles();

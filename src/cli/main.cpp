@@ -9,6 +9,7 @@
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
 #include "files/read_error.h"
+#include "files/read_message.h"
 #include "files/start_up.h"
 #include "platform/decimal_separator.h"
 #include "platform/reading_lock.h"
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
         // As compilers and GNU tools name a place in a file, so that editors can jump to it.
         const std::string place =
             error.Line() > 0 ? error.Path() + ":" + std::to_string(error.Line()) : error.Path();
-        Complain(place + (place.empty() ? "" : ": ") + error.what());
+        Complain(place + (place.empty() ? "" : ": ") + kolomir::ReadErrorText(error));
         return 1;
     } catch (const std::bad_alloc&) {
         Complain(std::string(kolomir::Tr(kolomir::TextId::OutOfMemory)));

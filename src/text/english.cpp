@@ -387,6 +387,8 @@ constexpr Text kTexts[] = {
      "This is free software: you are free to change and redistribute it.\n"
      "There is NO WARRANTY, to the extent permitted by law.\n"},
     {TextId::ReportUnwritable, "cannot write the report"},
+    {TextId::Utf32Refused, "The file is UTF-32 text, which Kolomir does not read; save it as "
+                           "UTF-8 or UTF-16 (\"Unicode\") text"},
 };
 static_assert(Complete(kTexts), "every text, in the order of TextId");
 

@@ -397,6 +397,8 @@ constexpr Text kTexts[] = {
      "Это свободная программа: её можно изменять и распространять.\n"
      "НИКАКИХ ГАРАНТИЙ в той мере, в какой это допускает закон.\n"},
     {TextId::ReportUnwritable, "не удаётся записать отчёт"},
+    {TextId::Utf32Refused, "Файл — текст в UTF-32, который Kolomir не читает; сохраните его как "
+                           "текст UTF-8 или UTF-16 («Юникод»)"},
 };
 static_assert(Complete(kTexts), "every text, in the order of TextId");
 

@@ -315,6 +315,8 @@ enum class TextId {
     VersionNotice,
     /// kolomir-report: the report could not be written, before the system's reason.
     ReportUnwritable,
+    /// A file in UTF-32, which the readers refuse.
+    Utf32Refused,
     /// Not a text: one past the last.
     End,
 };
