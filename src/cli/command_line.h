@@ -41,14 +41,15 @@ struct Counting {
     CheckSettings settings;
 };
 
-/// The synopsis, one line for each way to call the command, ending in a newline.
-extern const char* const kUsage;
+/// The synopsis, one line for each way to call the command, ending in a newline; like the other
+/// texts below, in the current language.
+std::string Usage();
 
-/// The --help text, ending in a newline.
-extern const char* const kHelp;
+/// The --help text: the synopsis, then what each option does, ending in a newline.
+std::string Help();
 
 /// The --version text: the version, then the copyright and licence lines GNU tools print.
-extern const char* const kVersion;
+std::string Version();
 
 /// Reads the arguments that follow the program name; throws UsageError on a wrong one.
 /// --help and --version win over whatever follows them.

@@ -12,50 +12,17 @@
 
 namespace kolomir::cli {
 
-#define KOLOMIR_DRAWS_USAGE                                                                        \
-    "Usage: kolomir-draws [--history FILE] [--yes] add DRAW N1 N2 N3 N4 N5 N6\n"                   \
-    "       kolomir-draws [--history FILE] [--yes] import FILE|-\n"                                \
-    "       kolomir-draws [--history FILE] check\n"
+std::string DrawsUsage() {
+    return std::string(Tr(TextId::DrawsUsage));
+}
 
-const char* const kDrawsUsage = KOLOMIR_DRAWS_USAGE;
+std::string DrawsHelp() {
+    return DrawsUsage().append(Tr(TextId::DrawsHelp));
+}
 
-const char* const kDrawsHelp = KOLOMIR_DRAWS_USAGE
-    "Keeps the draw history current: adds a draw, imports draws copied from a results page or\n"
-    "a spreadsheet, or checks the history for what would make the report wrong.\n"
-    "\n"
-    "  add DRAW N1 .. N6   add draw DRAW with its six numbers, in the order drawn. A draw\n"
-    "                      that is not the next one, or that the history holds with other\n"
-    "                      numbers, is not added without --yes; one held with the same numbers\n"
-    "                      is left as it is\n"
-    "  import FILE|-       read results lines from FILE or standard input (a draw number, a\n"
-    "                      date such as 14.12.2026, 2026-12-14 or 14/12/2026, and the six\n"
-    "                      numbers, in the column orders results pages use) and print how each\n"
-    "                      line is understood; with --yes, add the new draws. A line longer\n"
-    "                      than 64 KiB ends the import; a device or a pipe goes on standard\n"
-    "                      input\n"
-    "  check               list, with line numbers, what would make the report wrong: gaps and\n"
-    "                      repeats in the numbering, numbers outside 1..45 or twice in a draw,\n"
-    "                      lines passed over, a date between the draw number and the numbers\n"
-    "  --history FILE      the history FILE instead of 6x45.txt in the current directory\n"
-    "  --yes               add what add asks about, or what import shows\n"
-    "  --help              print this help and exit\n"
-    "  --version           print the version and exit\n"
-    "\n"
-    "Every byte of the history is kept: the new lines go at its end, in its own encoding and\n"
-    "line ends, and the old file is kept as FILE.bak. Nothing is written when the file changed\n"
-    "since it was read or cannot be replaced whole. The history must exist: an empty file\n"
-    "starts one. Messages follow the language of LC_ALL, LC_MESSAGES, LANG (English, Russian).\n"
-    "Exit status: 0 when all is well, 1 when a draw or a line was refused, the check found a\n"
-    "problem or a file could not be read or written, 2 on wrong arguments.\n";
-
-#undef KOLOMIR_DRAWS_USAGE
-
-const char* const kDrawsVersion =
-    "kolomir-draws " KOLOMIR_VERSION "\n"
-    "Copyright (C) 2026 The Kolomir developers\n"
-    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+std::string DrawsVersion() {
+    return std::string("kolomir-draws " KOLOMIR_VERSION "\n").append(Tr(TextId::VersionNotice));
+}
 
 namespace {
 

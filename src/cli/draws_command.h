@@ -23,9 +23,11 @@ struct DrawsCommand {
     bool yes = false;
 };
 
-extern const char* const kDrawsUsage;
-extern const char* const kDrawsHelp;
-extern const char* const kDrawsVersion;
+/// kolomir-draws' synopsis, --help and --version, as Usage(), Help() and Version() are
+/// kolomir-report's.
+std::string DrawsUsage();
+std::string DrawsHelp();
+std::string DrawsVersion();
 
 /// Reads the arguments that follow the program name; throws UsageError on a wrong one.
 /// --help and --version win over whatever follows them.

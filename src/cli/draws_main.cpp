@@ -12,6 +12,7 @@
 #include "files/history_facts.h"
 #include "files/new_draw.h"
 #include "files/read_error.h"
+#include "files/read_message.h"
 #include "files/write_error.h"
 #include "platform/reading_lock.h"
 #include "platform/write_all.h"
@@ -99,10 +100,10 @@ void TellOfRestoredFiles() {
 int Run(const DrawsCommand& command) {
     switch (command.action) {
     case DrawsCommand::Action::Help:
-        Out(kolomir::cli::kDrawsHelp);
+        Out(kolomir::cli::DrawsHelp());
         return kAllWell;
     case DrawsCommand::Action::Version:
-        Out(kolomir::cli::kDrawsVersion);
+        Out(kolomir::cli::DrawsVersion());
         return kAllWell;
     case DrawsCommand::Action::Add:
         return Add(command);
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
         command = kolomir::cli::ParseDrawsCommandLine(arguments.View());
     } catch (const kolomir::cli::UsageError& error) {
         Complain(error.what());
-        static_cast<void>(kolomir::WriteAllOutput(STDERR_FILENO, kolomir::cli::kDrawsUsage));
+        static_cast<void>(kolomir::WriteAllOutput(STDERR_FILENO, kolomir::cli::DrawsUsage()));
         return kWrongArguments;
     }
     try {
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     } catch (const kolomir::ReadError& error) {
         TellOfRestoredFiles();
         const std::string place = Place(error.Path(), error.Line());
-        Complain(place + (place.empty() ? "" : ": ") + error.what());
+        Complain(place + (place.empty() ? "" : ": ") + kolomir::ReadErrorText(error));
         return kFound;
     } catch (const kolomir::WriteError& error) {
         TellOfRestoredFiles();

@@ -9,6 +9,7 @@
 #include "cli/stream_sink.h"
 #include "files/read_bets.h"
 #include "files/read_error.h"
+#include "files/read_message.h"
 #include "files/start_up.h"
 #include "platform/decimal_separator.h"
 #include "platform/reading_lock.h"
@@ -125,14 +126,14 @@ int main(int argc, char** argv) {
         command = kolomir::cli::ParseCommandLine(arguments.View());
     } catch (const kolomir::cli::UsageError& error) {
         Complain(error.what());
-        (void)WriteText(STDERR_FILENO, kolomir::cli::kUsage);
+        (void)WriteText(STDERR_FILENO, kolomir::cli::Usage());
         return 2;
     }
     switch (command.action) {
     case Command::Action::Help:
-        return PrintAndExit(kolomir::cli::kHelp);
+        return PrintAndExit(kolomir::cli::Help());
     case Command::Action::Version:
-        return PrintAndExit(kolomir::cli::kVersion);
+        return PrintAndExit(kolomir::cli::Version());
     default:
         break;
     }
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
         // As compilers and GNU tools name a place in a file, so that editors can jump to it.
         const std::string place =
             error.Line() > 0 ? error.Path() + ":" + std::to_string(error.Line()) : error.Path();
-        Complain(place + (place.empty() ? "" : ": ") + error.what());
+        Complain(place + (place.empty() ? "" : ": ") + kolomir::ReadErrorText(error));
         return 1;
     } catch (const std::bad_alloc&) {
         Complain(std::string(kolomir::Tr(kolomir::TextId::OutOfMemory)));

@@ -4,9 +4,11 @@
 
 #include "platform/output.h"
 #include "platform/write_all.h"
+#include "text/texts.h"
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <unistd.h>
 
@@ -17,7 +19,8 @@ namespace {
 constexpr std::size_t kDirectBlock = std::size_t(32) << 10;
 
 [[noreturn]] void ThrowWriteError(int error) {
-    throw std::system_error(error, std::generic_category(), "cannot write the report");
+    throw std::system_error(error, std::generic_category(),
+                            std::string(Tr(TextId::ReportUnwritable)));
 }
 
 } // namespace

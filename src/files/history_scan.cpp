@@ -4,6 +4,7 @@
 
 #include "files/line_reader.h"
 #include "files/read_error.h"
+#include "files/read_message.h"
 
 #include <algorithm>
 #include <cstring>
@@ -318,7 +319,7 @@ HistoryScan ScanHistory(ByteSource& source, const HistoryLineVisitor& each) {
     } catch (const ReadError& error) {
         if (!error.Path().empty())
             throw; // the file could not be read, which says nothing of its text
-        scan.failure = LoadFailure{error.Line(), error.what()};
+        scan.failure = LoadFailure{error.Line(), ReadErrorText(error)};
         scan.lines = error.Line();
         scan.lineEnds = lines.Ends();
         return scan;

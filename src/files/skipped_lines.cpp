@@ -3,6 +3,7 @@
 #include "files/skipped_lines.h"
 
 #include "model/model.h"
+#include "text/texts.h"
 
 #include <algorithm>
 
@@ -15,17 +16,28 @@ constexpr std::size_t kLinesNamed = 5;
 std::string Reason(AddResult why) {
     switch (why) {
     case AddResult::DrawNumberOutOfRange:
-        return "the draw number is outside 1.." + std::to_string(kMaxDraws);
+        return Tr(TextId::DrawNumberOutOfRange, {std::to_string(kMaxDraws)});
     case AddResult::DrawTableFull:
-        return "the history already holds the most draws it can, " + std::to_string(kMaxDraws);
+        return Tr(TextId::DrawTableFull, {std::to_string(kMaxDraws)});
     case AddResult::BetTableFull:
-        return "the list already holds the most bets it can, " + std::to_string(kBetSlots);
+        return Tr(TextId::BetTableFull, {std::to_string(kBetSlots)});
     case AddResult::SizeBelowFive:
-        return "no number other than 0 from the fifth number on";
+        return std::string(Tr(TextId::SizeBelowFive));
     case AddResult::Stored:
         break;
     }
     return {};
+}
+
+// "line 7", "lines 3, 9, 12", "lines 1, 2, 3, 4, 5 and 95 more".
+std::string LinesOf(const SkippedLines::Group& group) {
+    std::string numbers;
+    for (const std::int64_t line : group.firstLines)
+        numbers.append(numbers.empty() ? "" : ", ").append(std::to_string(line));
+    const auto unnamed = group.count - std::int64_t(group.firstLines.size());
+    if (unnamed > 0)
+        numbers = Tr(TextId::AndMore, {numbers, std::to_string(unnamed)});
+    return Tr(group.count == 1 ? TextId::SkippedLine : TextId::SkippedLines, {numbers});
 }
 
 } // namespace
@@ -51,19 +63,9 @@ std::string SkippedLines::Message(std::string_view fileName) const {
     if (groups_.empty())
         return {};
     const std::int64_t total = Count();
-    std::string text = std::to_string(total);
-    text.append(total == 1 ? " line" : " lines").append(" of \"").append(fileName);
-    text.append("\" could not be stored and ").append(total == 1 ? "was" : "were");
-    text.append(" skipped:");
-    for (const Group& group : groups_) {
-        text.append("\n").append(Reason(group.why)).append(": ");
-        text.append(group.count == 1 ? "line " : "lines ");
-        for (std::size_t i = 0; i < group.firstLines.size(); ++i)
-            text.append(i ? ", " : "").append(std::to_string(group.firstLines[i]));
-        const auto unnamed = group.count - std::int64_t(group.firstLines.size());
-        if (unnamed > 0)
-            text.append(" and ").append(std::to_string(unnamed)).append(" more");
-    }
+    std::string text = Fill(Plural(TextId::LinesSkipped, total), {std::to_string(total), fileName});
+    for (const Group& group : groups_)
+        text.append("\n").append(Reason(group.why)).append(": ").append(LinesOf(group));
     return text;
 }
 

@@ -33,10 +33,10 @@ public:
     void Add(AddResult why, std::int64_t lineNumber);
     bool Empty() const { return groups_.empty(); }
     std::int64_t Count() const;
-    /// A message for the user naming the reasons and the first line numbers; empty when
-    /// no line was skipped.
+    /// A message for the user, in the current language, naming the reasons and the first line
+    /// numbers; empty when no line was skipped.
     std::string Message(std::string_view fileName) const;
-    /// The reasons, for a window that words them in the player's language.
+    /// The reasons, by the order they first came.
     const std::vector<Group>& Groups() const { return groups_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "files/text_encoding.h"
 
 #include "files/read_error.h"
+#include "text/texts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,9 +119,7 @@ TextStart DetectTextStart(std::string_view start) {
 }
 
 void ThrowUtf32Refused(const std::string& path) {
-    throw ReadError("The file is UTF-32 text, which Kolomir does not read; save it as UTF-8 or "
-                    "UTF-16 (\"Unicode\") text",
-                    path);
+    throw ReadError(std::string(Tr(TextId::Utf32Refused)), path);
 }
 
 // Only ASCII carries meaning in a list, so each UTF-16 unit becomes one byte.

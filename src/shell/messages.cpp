@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/messages.h"
 
-#include "files/line_reader.h"
+#include "files/read_message.h"
 #include "files/write_error.h"
-#include "model/model.h"
 #include "shell/error_box_text.h"
 #include "text/texts.h"
 
@@ -13,43 +12,6 @@
 namespace kolomir {
 
 namespace {
-
-std::string Reason(AddResult why) {
-    switch (why) {
-    case AddResult::DrawNumberOutOfRange:
-        return Tr(TextId::DrawNumberOutOfRange, {std::to_string(kMaxDraws)});
-    case AddResult::DrawTableFull:
-        return Tr(TextId::DrawTableFull, {std::to_string(kMaxDraws)});
-    case AddResult::BetTableFull:
-        return Tr(TextId::BetTableFull, {std::to_string(kBetSlots)});
-    case AddResult::SizeBelowFive:
-        return std::string(Tr(TextId::SizeBelowFive));
-    case AddResult::Stored:
-        break;
-    }
-    return {};
-}
-
-// "line 7", "lines 3, 9, 12", "lines 1, 2, 3, 4, 5 and 95 more".
-std::string LinesOf(const SkippedLines::Group& group) {
-    std::string numbers;
-    for (const std::int64_t line : group.firstLines)
-        numbers.append(numbers.empty() ? "" : ", ").append(std::to_string(line));
-    const auto unnamed = group.count - std::int64_t(group.firstLines.size());
-    if (unnamed > 0)
-        numbers = Tr(TextId::AndMore, {numbers, std::to_string(unnamed)});
-    return Tr(group.count == 1 ? TextId::SkippedLine : TextId::SkippedLines, {numbers});
-}
-
-std::string ReadErrorMessage(const ReadError& error) {
-    if (error.Problem() == ReadProblem::LineTooLong)
-        return Tr(TextId::LineTooLong, {std::to_string(kMaxLineBytes >> 30)});
-    if (error.Problem() == ReadProblem::Busy)
-        return std::string(Tr(TextId::ReadBusy));
-    if (error.Problem() == ReadProblem::NotAFile)
-        return std::string(Tr(TextId::NotAFile));
-    return error.what();
-}
 
 std::string WithBlankLine(std::string text, std::string_view more) {
     if (!text.empty() && !more.empty())
@@ -63,7 +25,7 @@ std::string ErrorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const ReadError& read) {
-        return WithPath(ErrorBoxText(ReadErrorMessage(read)), read.Path(), read.Line());
+        return WithPath(ErrorBoxText(ReadErrorText(read)), read.Path(), read.Line());
     } catch (const WriteError& write) {
         return WithPath(ErrorBoxText(write.what()), write.Path(), 0);
     } catch (const std::bad_alloc&) {
@@ -89,13 +51,7 @@ std::string MissingHistoryQuestion(const ReadError& error) {
 }
 
 std::string SkippedLinesText(const SkippedLines& skipped, std::string_view fileName) {
-    if (skipped.Empty())
-        return {};
-    const std::int64_t total = skipped.Count();
-    std::string text = Fill(Plural(TextId::LinesSkipped, total), {std::to_string(total), fileName});
-    for (const SkippedLines::Group& group : skipped.Groups())
-        text.append("\n").append(Reason(group.why)).append(": ").append(LinesOf(group));
-    return text;
+    return skipped.Message(fileName);
 }
 
 std::string BetListWarning(const BetListRead& read, std::int32_t betCount,

@@ -3,8 +3,7 @@
 #pragma once
 
 // The texts of the window's boxes, worded in the player's language from what the core reports:
-// the core's own messages keep the words of the file formats, or of the command, which speaks
-// English only.
+// the readers' own messages keep the words of the file formats.
 
 #include "files/read_bets.h"
 #include "files/read_error.h"

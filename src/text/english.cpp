@@ -316,6 +316,79 @@ constexpr Text kTexts[] = {
     {TextId::UsageCheckNoYes, "check writes nothing: --yes belongs to add and import"},
     {TextId::UsageUnknownCommand, "unknown command '{1}': add, import or check"},
     {TextId::StandardInputUnread, "I/O error reading standard input"},
+    {TextId::ReportUsage, "Usage: kolomir-report [--shablon] [--history FILE] BETS_FILE\n"
+                          "       kolomir-report [--history FILE] --bets-csv BETS_FILE\n"
+                          "       kolomir-report [--history FILE] --numbers-csv | --pairs-csv\n"
+                          "       kolomir-report [--history FILE] --summary [BETS_FILE]\n"},
+    {TextId::ReportHelp,
+     "Checks every bet of BETS_FILE against every draw of the history and writes the report\n"
+     "to standard output; or writes one of the tables or the summary instead.\n"
+     "\n"
+     "  --shablon         add the six band counters to each draw line\n"
+     "  --history FILE    read the draws from FILE instead of 6x45.txt in the current directory\n"
+     "  --bets-csv BETS_FILE\n"
+     "                    each bet's own account over the draws, one CSV row a bet: position,\n"
+     "                    line, numbers, tickets, cost, winnings, profit, return_percent,\n"
+     "                    draws_2 .. draws_6 (draws with 2 .. 6 matches), best_matches, best_draw\n"
+     "  --numbers-csv     each number 1..45 in the history, one CSV row a number: number, drawn,\n"
+     "                    expected, last_draw, draws_since, longest_gap\n"
+     "  --pairs-csv       each of the 990 pairs of numbers: first, second, drawn_together\n"
+     "  --summary         whether the numbers came up as a fair draw makes them (a chi-square\n"
+     "                    test with its p-value), and the game's expected return beside what\n"
+     "                    the bets of BETS_FILE returned, when it is given\n"
+     "  --help            print this help and exit\n"
+     "  --version         print the version and exit\n"
+     "\n"
+     "The report and the summary use the decimal separator of the locale (LC_ALL, LC_NUMERIC,\n"
+     "LANG). The tables are CSV as RFC 4180 has it: UTF-8, a header row, commas, lines ended by\n"
+     "CR LF, \".\" as the decimal point whatever the locale, money in whole units.\n"
+     "KOLOMIR_KERNEL=portable|avx2|avx512 picks the counting kernel (the default is the fastest\n"
+     "this machine runs) and KOLOMIR_THREADS=1|2 how many threads count. KOLOMIR_KERNEL=literal\n"
+     "runs the plain reference instead (src/report/literal_check.cpp in the sources): every bet\n"
+     "number compared with every drawn number, far slower, there to check the fast run by. The\n"
+     "report and the tables are the same byte for byte whichever is chosen.\n"
+     "Exit status: 0 when the report (or the table or summary) is written, 1 when a file cannot\n"
+     "be read or the output cannot be written, 2 on wrong arguments.\n"},
+    {TextId::DrawsUsage,
+     "Usage: kolomir-draws [--history FILE] [--yes] add DRAW N1 N2 N3 N4 N5 N6\n"
+     "       kolomir-draws [--history FILE] [--yes] import FILE|-\n"
+     "       kolomir-draws [--history FILE] check\n"},
+    {TextId::DrawsHelp,
+     "Keeps the draw history current: adds a draw, imports draws copied from a results page or\n"
+     "a spreadsheet, or checks the history for what would make the report wrong.\n"
+     "\n"
+     "  add DRAW N1 .. N6   add draw DRAW with its six numbers, in the order drawn. A draw\n"
+     "                      that is not the next one, or that the history holds with other\n"
+     "                      numbers, is not added without --yes; one held with the same numbers\n"
+     "                      is left as it is\n"
+     "  import FILE|-       read results lines from FILE or standard input (a draw number, a\n"
+     "                      date such as 14.12.2026, 2026-12-14 or 14/12/2026, and the six\n"
+     "                      numbers, in the column orders results pages use) and print how each\n"
+     "                      line is understood; with --yes, add the new draws. A line longer\n"
+     "                      than 64 KiB ends the import; a device or a pipe goes on standard\n"
+     "                      input\n"
+     "  check               list, with line numbers, what would make the report wrong: gaps and\n"
+     "                      repeats in the numbering, numbers outside 1..45 or twice in a draw,\n"
+     "                      lines passed over, a date between the draw number and the numbers\n"
+     "  --history FILE      the history FILE instead of 6x45.txt in the current directory\n"
+     "  --yes               add what add asks about, or what import shows\n"
+     "  --help              print this help and exit\n"
+     "  --version           print the version and exit\n"
+     "\n"
+     "Every byte of the history is kept: the new lines go at its end, in its own encoding and\n"
+     "line ends, and the old file is kept as FILE.bak. Nothing is written when the file changed\n"
+     "since it was read or cannot be replaced whole. The history must exist: an empty file\n"
+     "starts one. Messages follow the language of LC_ALL, LC_MESSAGES, LANG (English, Russian).\n"
+     "Exit status: 0 when all is well, 1 when a draw or a line was refused, the check found a\n"
+     "problem or a file could not be read or written, 2 on wrong arguments.\n"},
+    {TextId::VersionNotice,
+     "Copyright (C) 2026 The Kolomir developers\n"
+     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+     "This is free software: you are free to change and redistribute it.\n"
+     "There is NO WARRANTY, to the extent permitted by law.\n"},
+    {TextId::ReportUnwritable, "cannot write the report"},
+    {TextId::Utf32Refused, "The file is UTF-32 text, which Kolomir does not read; save it as "
+                           "UTF-8 or UTF-16 (\"Unicode\") text"},
 };
 static_assert(Complete(kTexts), "every text, in the order of TextId");
 

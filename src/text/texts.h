@@ -306,6 +306,17 @@ enum class TextId {
     UsageUnknownCommand,
     /// kolomir-draws import -: standard input could not be read.
     StandardInputUnread,
+    /// The commands' synopses, their --help after the synopsis, and the notice --version prints
+    /// after the version. They write '|' for "or", as synopses do: no word with forms here.
+    ReportUsage,
+    ReportHelp,
+    DrawsUsage,
+    DrawsHelp,
+    VersionNotice,
+    /// kolomir-report: the report could not be written, before the system's reason.
+    ReportUnwritable,
+    /// A file in UTF-32, which the readers refuse.
+    Utf32Refused,
     /// Not a text: one past the last.
     End,
 };

@@ -84,6 +84,12 @@ std::size_t BarsOf(std::string_view text) {
     return std::size_t(std::count(text.begin(), text.end(), '|'));
 }
 
+// The commands' synopses and help write '|' for "or", as synopses do, in every language alike.
+bool WritesOr(TextId id) {
+    return id == TextId::ReportUsage || id == TextId::ReportHelp || id == TextId::DrawsUsage ||
+           id == TextId::DrawsHelp;
+}
+
 // Each language against English: every text there, with the same values to fill in, and a
 // word with forms given in all of the language's forms.
 TEST(Catalogue, GivesEveryTextInEveryLanguageWithTheSameValuesAndForms) {
@@ -98,7 +104,8 @@ TEST(Catalogue, GivesEveryTextInEveryLanguageWithTheSameValuesAndForms) {
                 EXPECT_NE(text, english);
             }
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english));
-            const std::size_t bars = BarsOf(english) > 0 ? FormCount(language) - 1 : 0;
+            const std::size_t bars =
+                BarsOf(english) == 0 || WritesOr(id) ? BarsOf(english) : FormCount(language) - 1;
             EXPECT_EQ(BarsOf(text), bars);
         }
     }
