@@ -112,12 +112,6 @@ std::string TemporaryName(std::string_view name, unsigned long pid, std::string_
     return temporary;
 }
 
-std::string CopyName(std::string_view name, unsigned long pid, std::string_view unique) {
-    std::string copy(name);
-    copy.append(kMark).append(std::to_string(pid)).append("-").append(unique).append(".old");
-    return copy;
-}
-
 std::optional<unsigned long> LeftoverPid(std::string_view entry) {
     if (!entry.starts_with('.') || !entry.ends_with(kTemporaryEnd))
         return std::nullopt;

@@ -23,11 +23,6 @@ inline constexpr std::int64_t kLeftoverSeconds = 3600;
 /// while it lives, and telling whose it is once a crash has left it.
 std::string TemporaryName(std::string_view name, unsigned long pid, std::string_view unique);
 
-/// The name of the copy of a file's old content kept while it is written in place:
-/// "NAME.kolomir-PID-UNIQUE.old". Left in view when a crash leaves it, since it may be the only
-/// whole copy of the old content, and never removed by anything but the replace that made it.
-std::string CopyName(std::string_view name, unsigned long pid, std::string_view unique);
-
 /// The program that made the temporary file `entry` when it is one of Kolomir's own (its name
 /// as TemporaryName makes it); nothing for any other name.
 std::optional<unsigned long> LeftoverPid(std::string_view entry);
